@@ -1,0 +1,79 @@
+// The backend for tests: keys come from a script, waits are counted, the
+// screen is only the cell array.
+#include <deque>
+#include <string>
+
+#include "console/backend.h"
+#include "console/headless.h"
+#include "console/transcript.h"
+
+namespace {
+
+std::deque<int> script;
+int seconds_waited = 0;
+bool started = false;
+
+} // namespace
+
+void backend_start() { started = true; }
+void backend_stop() { started = false; }
+
+int backend_read_key() {
+  if (script.empty())
+    throw headless_script_exhausted(
+        "a screen asked for a key after the script ran out; the screen:\n" +
+        headless_screen_text());
+  int key = script.front();
+  script.pop_front();
+  return key;
+}
+
+void backend_wait_seconds(int seconds) { seconds_waited += seconds; }
+
+void headless_reset() {
+  script.clear();
+  seconds_waited = 0;
+  started = false;
+  console_reset_state();
+  transcript_enable(true);
+}
+
+void headless_keys(const std::string &keys) {
+  for (unsigned char c : keys)
+    script.push_back(c);
+}
+
+void headless_key(int code) { script.push_back(code & 0xff); }
+
+void headless_extended_key(int scan_code) {
+  script.push_back(extended_key_flag | (scan_code & 0xff));
+}
+
+int headless_keys_left() { return static_cast<int>(script.size()); }
+
+const std::string &headless_transcript() { return transcript_text(); }
+int headless_seconds_waited() { return seconds_waited; }
+bool headless_started() { return started; }
+
+std::string headless_row_text(int row) {
+  std::string line;
+  for (int column = 1; column <= screen_columns; column++) {
+    unsigned char c = console_cell(column, row).character;
+    line.push_back(c == 0 ? ' ' : static_cast<char>(c));
+  }
+  return line;
+}
+
+std::string headless_text_at(int column, int row, int length) {
+  return headless_row_text(row).substr(static_cast<size_t>(column - 1),
+                                       static_cast<size_t>(length));
+}
+
+std::string headless_screen_text() {
+  std::string text;
+  for (int row = 1; row <= screen_rows; row++) {
+    text += headless_row_text(row);
+    text += '\n';
+  }
+  return text;
+}

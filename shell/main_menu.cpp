@@ -1,0 +1,101 @@
+#include "shell/main_menu.h"
+
+#include "console/console.h"
+#include "shell/area_actions.h"
+#include "ui/textwin.h"
+
+namespace {
+
+enum main_entry : int16_t {
+  entry_create = 0,
+  entry_load = 1,
+  entry_edit = 2,
+  entry_save = 3,
+  entry_walk = 4,
+  entry_credits = 5,
+  entry_exit = 6,
+};
+
+int16_t run_menu_once(int16_t start) {
+  char text[] = "Create a New Area\nLoad an Area\nEdit Current Area\nSave "
+                "Area\nWalk-Through Mode\nCredits\nExit";
+  menu *main = new menu(text, 30, 8, 50, 18, 3, 7, 15);
+  main->draw();
+  int16_t result = main->run(start);
+  delete main;
+  return result;
+}
+
+} // namespace
+
+void prepare_screen(area_class &area) {
+  (void)area;
+  util_class util;
+  console_start();
+  util.clear_screen();
+  console_goto(1, 1);
+  console_show_cursor(false);
+}
+
+void finish_screen(area_class &area) {
+  util_class util;
+  console_set_colour(7);
+  console_show_cursor(true);
+  util.clear_screen();
+  console_clear();
+  area.close_area();
+}
+
+void run_main_menu(area_class &area) {
+  bool unsaved = false;
+  int16_t remembered = 0;
+  for (;;) {
+    int16_t result = run_menu_once(remembered);
+    remembered = result;
+    switch (result) {
+    case -1:
+      remembered = entry_exit;
+      break;
+    case entry_create:
+      create_area_action(area);
+      if (area.is_open())
+        unsaved = true;
+      break;
+    case entry_load:
+      load_area_action(area);
+      break;
+    case entry_edit:
+      edit_area_action(area);
+      unsaved = true;
+      break;
+    case entry_save:
+      // A failed save keeps the flag: the work is not on disk.
+      if (!area.is_open() || save_area_action(area))
+        unsaved = false;
+      break;
+    case entry_walk:
+      walk_area_action(area);
+      unsaved = true;
+      break;
+    case entry_credits:
+      show_credits();
+      break;
+    default: { // Exit
+      if (!unsaved)
+        return;
+      util_class util;
+      char key = util.message_box("\n   Save Current Area First(Y/N)?");
+      if (key == 'Y' || key == 'y') {
+        if (!area.is_open() || save_area_action(area))
+          return;
+        remembered = entry_exit; // not saved: back to the menu
+        break;
+      }
+      if (key == 'N' || key == 'n')
+        return;
+      remembered = entry_exit;
+      break;
+    }
+    }
+  }
+}

@@ -1,0 +1,3 @@
+#include "shell/startup.h"
+
+void check_reference_lists() {}

@@ -1,0 +1,249 @@
+#include "ui/s_menu.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const int16_t bar_on = 15;
+const int16_t bar_off = 7;
+
+void put_at(int column, int row, unsigned char c) {
+  console_goto(column, row);
+  console_put_char(c);
+}
+
+// The key loop shared by both kinds of list; the list type decides which
+// drawing operations and which Enter action are used.
+template <class list_type> int16_t run_list(list_type &list, int16_t start) {
+  const int16_t rows = list.visible_rows();
+  list.show_bar(bar_off);
+  list.current = start;
+  list.show_bar(bar_on);
+  for (;;) {
+    list.draw_more();
+    int key = console_get_key();
+    if (key == key_enter) {
+      if (list.last == -1)
+        return -1;
+      list.choose_entry();
+      return list.current;
+    }
+    if (key == key_escape)
+      return -1;
+    if (key == 'C' || key == 'c')
+      return list.footer != nullptr ? -2 : -1;
+    if (key != 0)
+      continue;
+    int scan = console_get_key();
+    if (scan == key_up) {
+      if (list.current == 0)
+        continue;
+      list.show_bar(bar_off);
+      if (list.current == list.top_index) {
+        list.scroll_up(1);
+        list.draw_list();
+      }
+      list.current--;
+      list.show_bar(bar_on);
+    } else if (scan == key_page_up) {
+      list.show_bar(bar_off);
+      list.scroll_up(rows);
+      list.current = static_cast<int16_t>(
+          list.current - rows < 0 ? 0 : list.current - rows);
+      list.draw_list();
+      list.show_bar(bar_on);
+    } else if (scan == key_down) {
+      if (list.current >= list.last)
+        continue;
+      list.show_bar(bar_off);
+      if (list.current == list.top_index + rows - 1) {
+        list.scroll_down(1);
+        list.draw_list();
+      }
+      list.current++;
+      list.show_bar(bar_on);
+    } else if (scan == key_page_down) {
+      if (list.last == -1)
+        continue;
+      list.show_bar(bar_off);
+      list.scroll_down(rows);
+      int next = list.current + rows;
+      list.current = static_cast<int16_t>(next > list.last ? list.last : next);
+      list.draw_list();
+      list.show_bar(bar_on);
+    }
+  }
+}
+
+} // namespace
+
+s_menu::s_menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_,
+               int16_t y2_, int16_t frame, int16_t text_attr, int16_t hilite,
+               const char *footer_, int16_t footer_column_)
+    : menu(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite),
+      top_line(text), top_index(0), footer(footer_),
+      footer_column(footer_column_), saved_footer(nullptr),
+      text_column(static_cast<int16_t>(x1_ + 2)) {
+  if (footer != nullptr) {
+    saved_footer = new screen_cell[2 * (x2 - x1 + 1)];
+    console_read_cells(x1, y2 + 1, x2, y2 + 2, saved_footer);
+  }
+}
+
+s_menu::s_menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_,
+               int16_t y2_, int16_t frame, int16_t text_attr, int16_t hilite,
+               int16_t cut_width)
+    : menu(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite, cut_width),
+      top_line(text), top_index(0), footer(nullptr), footer_column(0),
+      saved_footer(nullptr), text_column(static_cast<int16_t>(x1_ + 2)) {}
+
+s_menu::~s_menu() {
+  if (saved_footer != nullptr) {
+    console_write_cells(x1, y2 + 1, x2, y2 + 2, saved_footer);
+    delete[] saved_footer;
+  }
+}
+
+void s_menu::draw_window() {
+  draw_frame();
+  if (footer != nullptr) {
+    put_at(x1, y2, 204);
+    put_at(x2, y2, 185);
+    put_at(x1, y2 + 1, 186);
+    put_at(x2, y2 + 1, 186);
+    put_at(x1, y2 + 2, 200);
+    put_at(x2, y2 + 2, 188);
+    for (int column = x1 + 1; column <= x2 - 1; column++)
+      put_at(column, y2 + 2, 205);
+    // The footer row is blanked first, so nothing of the screen below
+    // shows through beside the footer text.
+    console_set_colour(text_colour);
+    for (int column = x1 + 1; column <= x2 - 1; column++)
+      put_at(column, y2 + 1, ' ');
+    console_set_colour(hilite_colour);
+    console_goto(footer_column, y2 + 1);
+    console_put_text(footer);
+    console_set_colour(frame_colour);
+  }
+  std::vector<screen_cell> blank(
+      static_cast<size_t>((x2 - x1 - 1) * (y2 - y1 - 1)),
+      screen_cell{' ', static_cast<unsigned char>(text_colour)});
+  if (!blank.empty())
+    console_write_cells(x1 + 1, y1 + 1, x2 - 1, y2 - 1, blank.data());
+}
+
+void s_menu::draw() {
+  draw_window();
+  draw_list();
+}
+
+void s_menu::draw_list() {
+  render_text(top_line, text_column, static_cast<int16_t>(y1 + 2),
+              static_cast<int16_t>(x2 - 2), static_cast<int16_t>(y2 - 2));
+}
+
+void s_menu::draw_more() {
+  int more_column = (x1 + x2) / 2 - 3;
+  console_set_colour(top_line != text ? hilite_colour : 0);
+  put_at(x1 + 1, y1 + 1, 24);
+  put_at(x2 - 1, y1 + 1, 24);
+  console_goto(more_column, y1 + 1);
+  console_put_text("*MORE*");
+  console_set_colour(top_index + visible_rows() - 1 < last ? hilite_colour
+                                                           : 0);
+  put_at(x1 + 1, y2 - 1, 25);
+  put_at(x2 - 1, y2 - 1, 25);
+  console_goto(more_column, y2 - 1);
+  console_put_text("*MORE*");
+}
+
+void s_menu::scroll_up(int16_t n) {
+  for (int i = 0; i < n; i++) {
+    if (top_index == 0)
+      return;
+    // Back over the "\n" that ends the previous line, then to its start.
+    char *p = top_line - 1;
+    while (p > text && p[-1] != '\n')
+      p--;
+    top_line = p;
+    top_index--;
+  }
+}
+
+void s_menu::scroll_down(int16_t n) {
+  for (int i = 0; i < n; i++) {
+    if (top_index + visible_rows() - 1 >= last)
+      return;
+    char *p = strchr(top_line, '\n');
+    if (p == nullptr)
+      return;
+    top_line = p + 1;
+    top_index++;
+  }
+}
+
+void s_menu::show_bar(int16_t attribute) {
+  if (top_index <= current && current < top_index + visible_rows()) {
+    highlight_row(text_column, static_cast<int16_t>(y1 + 2 + current - top_index),
+                  static_cast<int16_t>(x2 - 1), attribute);
+    return;
+  }
+  top_line = text;
+  top_index = 0;
+  while (top_index != current && top_index + visible_rows() - 1 < last)
+    scroll_down(1);
+  s_menu::draw_list();
+  if (top_index <= current && current < top_index + visible_rows())
+    highlight_row(text_column,
+                  static_cast<int16_t>(y1 + 2 + current - top_index),
+                  static_cast<int16_t>(x2 - 1), bar_on);
+}
+
+int16_t s_menu::run(int16_t start) { return run_list(*this, start); }
+
+flag_menu::flag_menu(char *text_, char *marks_, int16_t x1_, int16_t y1_,
+                     int16_t x2_, int16_t y2_, int16_t frame,
+                     int16_t text_attr, int16_t hilite)
+    : s_menu(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite,
+             static_cast<int16_t>(x2_ - x1_ - 5)),
+      marks(marks_) {
+  text_column = static_cast<int16_t>(x1 + 4);
+}
+
+void flag_menu::draw() {
+  draw_window();
+  draw_list();
+}
+
+void flag_menu::draw_list() {
+  std::vector<screen_cell> blank(
+      static_cast<size_t>((x2 - x1 - 1) * (y2 - y1 - 3)),
+      screen_cell{' ', static_cast<unsigned char>(text_colour)});
+  if (!blank.empty())
+    console_write_cells(x1 + 1, y1 + 2, x2 - 1, y2 - 2, blank.data());
+  s_menu::draw_list();
+  int16_t saved_colour = text_colour;
+  text_colour = 10;
+  const char *first_mark = marks;
+  for (int i = 0; i < top_index && *first_mark != '\0'; i++)
+    first_mark += first_mark[1] == '\0' ? 1 : 2;
+  render_text(first_mark, static_cast<int16_t>(x1 + 2),
+              static_cast<int16_t>(y1 + 2), static_cast<int16_t>(x1 + 3),
+              static_cast<int16_t>(y2 - 2));
+  text_colour = saved_colour;
+}
+
+void flag_menu::show_bar(int16_t attribute) {
+  s_menu::show_bar(attribute);
+  draw_list();
+  s_menu::show_bar(attribute);
+}
+
+void flag_menu::choose_entry() {
+  char &mark = marks[2 * current];
+  mark = static_cast<unsigned char>(mark) == ' ' ? static_cast<char>(check_mark)
+                                                 : ' ';
+}
+
+int16_t flag_menu::run(int16_t start) { return run_list(*this, start); }

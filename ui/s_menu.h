@@ -1,0 +1,60 @@
+// Scrolling lists with a bar, scroll indicators and an optional footer box,
+// and the list of check marks built on them.
+#ifndef AREAFORGE_S_MENU_H
+#define AREAFORGE_S_MENU_H
+
+#include <cstdint>
+
+#include "ui/textwin.h"
+
+const unsigned char check_mark = 251;
+
+class s_menu : public menu {
+public:
+  char *top_line;
+  int16_t top_index;
+  const char *footer;
+  int16_t footer_column;
+  screen_cell *saved_footer;
+  int16_t text_column;
+
+  s_menu(char *text, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+         int16_t frame_colour, int16_t text_colour, int16_t hilite_colour,
+         const char *footer, int16_t footer_column);
+  ~s_menu();
+
+  void draw();
+  int16_t run(int16_t start);
+  void draw_list();
+  void draw_more();
+  void show_bar(int16_t attribute);
+  void scroll_up(int16_t n);
+  void scroll_down(int16_t n);
+  int16_t visible_rows() const { return static_cast<int16_t>(y2 - y1 - 3); }
+  // What Enter does in a plain list: nothing beyond returning the entry.
+  void choose_entry() {}
+
+protected:
+  s_menu(char *text, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+         int16_t frame_colour, int16_t text_colour, int16_t hilite_colour,
+         int16_t cut_width);
+  void draw_window();
+};
+
+class flag_menu : public s_menu {
+public:
+  char *marks; // the caller's: a mark and "\n" per entry, NUL after the last
+
+  flag_menu(char *text, char *marks, int16_t x1, int16_t y1, int16_t x2,
+            int16_t y2, int16_t frame_colour, int16_t text_colour,
+            int16_t hilite_colour);
+
+  void draw();
+  int16_t run(int16_t start);
+  void draw_list();
+  void show_bar(int16_t attribute);
+  // Enter toggles the mark of the entry under the bar.
+  void choose_entry();
+};
+
+#endif

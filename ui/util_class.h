@@ -1,0 +1,62 @@
+// The shared screen operations. util_class is the empty base of the area,
+// of every record and of the text editor, so that each calls these as its
+// own; none of them uses the object it is called on.
+#ifndef AREAFORGE_UTIL_CLASS_H
+#define AREAFORGE_UTIL_CLASS_H
+
+#include <cstdint>
+#include <string>
+
+// One program-wide working buffer: the tokenizer delivers texts in it, list
+// screens build their texts in it, the text editor edits in it. Its content
+// lasts only until the next operation that uses it.
+const int scratch_buffer_size = 12000;
+extern char scratch_buffer[scratch_buffer_size];
+
+class util_class {
+public:
+  // Prompts and message boxes.
+  char message_box(const char *text);
+  void paint_rows(const char *text, int16_t first_row, int16_t last_row,
+                  int16_t attribute);
+  void clear_screen();
+
+  // Field entry.
+  void put_line(const char *text, int16_t left, int16_t row, int16_t right,
+                int16_t attribute);
+  void put_number(int16_t value, int16_t left, int16_t row, int16_t right,
+                  int16_t attribute);
+  char *enter_text(int16_t column, int16_t row, char *old_text,
+                   int16_t max_length);
+  int16_t enter_signed(int16_t column, int16_t row, int16_t old_value,
+                       int16_t width);
+  int16_t enter_unsigned(int16_t column, int16_t row, int16_t old_value,
+                         int16_t width);
+
+  // Pickers over the reference list files.
+  int16_t pick_value(int16_t current, const char *file_name,
+                     int16_t frame_colour, int16_t hilite_colour,
+                     bool with_none);
+  void show_value_name(int16_t value, const char *file_name, int16_t left,
+                       int16_t row, int16_t right, int16_t attribute);
+  char *pick_name(char *current, const char *file_name, int16_t frame_colour,
+                  int16_t hilite_colour);
+  uint32_t pick_flags(uint32_t flags, const char *file_name,
+                      int16_t frame_colour, int16_t hilite_colour);
+
+  // Record pickers. List texts grow in a buffer of the caller's, since an
+  // area may list more records than the scratch buffer holds.
+  void add_list_line(std::string &list, int16_t vnum, const char *name);
+  int16_t pick_room(int16_t current, bool with_none);
+  int16_t pick_object(int16_t current, bool with_none);
+  int16_t pick_mobile(int16_t current, bool with_none, const char *footer,
+                      int16_t footer_offset);
+  void show_room(int16_t vnum, int16_t left, int16_t row, int16_t right,
+                 int16_t attribute);
+  void show_object(int16_t vnum, int16_t left, int16_t row, int16_t right,
+                   int16_t attribute);
+  void show_mobile(int16_t vnum, int16_t left, int16_t row, int16_t right,
+                   int16_t attribute);
+};
+
+#endif
