@@ -1,0 +1,20 @@
+// Reading and writing whole area files.
+#ifndef AREAFORGE_AREA_FILE_H
+#define AREAFORGE_AREA_FILE_H
+
+#include <cstdio>
+
+#include "area/area_class.h"
+
+// Reads blocks up to "#$", filling the header and the nine lists.
+void read_area_file(area_class &area, FILE *stream);
+
+// Writes the whole area to an open stream; false when any write failed.
+bool write_area_stream(area_class &area, FILE *stream);
+// Writes the whole area under the name. On failure the writer shows its
+// own message box; the result tells whether the whole file was written.
+bool write_area_file(area_class &area, const char *file_name);
+// Writes the area under its own file name.
+bool save_area(area_class &area);
+
+#endif

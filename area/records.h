@@ -1,0 +1,183 @@
+// The records of the open area and the nine program-wide lists that own
+// them. Records refer to each other by vnum only.
+#ifndef AREAFORGE_RECORDS_H
+#define AREAFORGE_RECORDS_H
+
+#include <cstdint>
+
+#include "ui/util_class.h"
+
+// Texts are heap strings (malloc) owned by their record; null is "".
+
+struct shop_entry {
+  int16_t buy_types[5] = {0, 0, 0, 0, 0};
+  // The game prices purchases and sales with these percentages; they are
+  // kept as read so that a load and save leaves a world's economy alone.
+  int16_t profit_buy = 100;
+  int16_t profit_sell = 100;
+  int16_t open_hour = 0;
+  int16_t close_hour = 23;
+};
+
+struct extra_desc {
+  extra_desc *next = nullptr;
+  char *keywords = nullptr;
+  char *description = nullptr;
+};
+
+struct apply_entry {
+  apply_entry *next = nullptr;
+  int16_t location = 0;
+  int16_t modifier = 0;
+};
+
+struct exit_entry {
+  int16_t to_room = 0;
+  int16_t key = 0;
+  int16_t door_type = 0;
+  char *keywords = nullptr;
+  char *description = nullptr;
+};
+
+class help_class : public util_class {
+public:
+  help_class *next;
+  int16_t level;
+  char *keywords = nullptr;
+  char *text = nullptr;
+
+  // Linked at the head of help_list.
+  explicit help_class(int16_t level);
+  ~help_class();
+  help_class(const help_class &) = delete;
+  help_class &operator=(const help_class &) = delete;
+};
+
+class mob_class : public util_class {
+public:
+  mob_class *next;
+  int16_t vnum;
+  char *names = nullptr;
+  char *short_description = nullptr;
+  char *long_description = nullptr;
+  char *look_description = nullptr;
+  uint32_t affect_flags = 0;
+  uint32_t action_flags = 0;
+  int16_t level = 1;
+  int16_t alignment = 0;
+  int16_t sex = 1;
+  char *special_function = nullptr;
+  shop_entry *shop = nullptr;
+
+  // Linked at the head of mob_list.
+  explicit mob_class(int16_t vnum);
+  ~mob_class(); // frees what it owns and unlinks itself
+  mob_class(const mob_class &) = delete;
+  mob_class &operator=(const mob_class &) = delete;
+
+  // A new shop with the defaults, replacing (and freeing) any old one.
+  shop_entry *new_shop();
+};
+
+class obj_class : public util_class {
+public:
+  obj_class *next;
+  int16_t vnum;
+  char *names = nullptr;
+  char *short_description = nullptr;
+  char *long_description = nullptr;
+  extra_desc *extra_descriptions = nullptr;
+  uint32_t object_flags = 0;
+  uint32_t wear_flags = 1;
+  int16_t item_type = 5;
+  int16_t values[4] = {0, 0, 0, 0};
+  int16_t weight = 5;
+  apply_entry *applies = nullptr;
+
+  explicit obj_class(int16_t vnum);
+  ~obj_class();
+  obj_class(const obj_class &) = delete;
+  obj_class &operator=(const obj_class &) = delete;
+};
+
+class room_class : public util_class {
+public:
+  room_class *next;
+  int16_t vnum;
+  char *title = nullptr;
+  char *description = nullptr;
+  uint32_t room_flags = 0;
+  int16_t sector_type = 1;
+  extra_desc *extra_descriptions = nullptr;
+  exit_entry exits[6];
+
+  explicit room_class(int16_t vnum);
+  ~room_class();
+  room_class(const room_class &) = delete;
+  room_class &operator=(const room_class &) = delete;
+};
+
+class reset_class : public util_class {
+public:
+  reset_class *next = nullptr;
+  char command;
+  int16_t arg1 = 0;
+  int16_t arg2 = 1;
+  int16_t arg3 = 0;
+
+  ~reset_class(); // unlinks itself from the list of its letter
+  reset_class(const reset_class &) = delete;
+  reset_class &operator=(const reset_class &) = delete;
+
+private:
+  explicit reset_class(char command);
+  friend reset_class *append_reset(char command);
+  friend reset_class *insert_reset_after(char command, reset_class *after);
+};
+
+extern mob_class *mob_list;
+extern obj_class *obj_list;
+extern room_class *room_list;
+extern help_class *help_list;
+extern reset_class *mob_resets;    // M, G, E
+extern reset_class *obj_resets;    // O
+extern reset_class *put_resets;    // P
+extern reset_class *door_resets;   // D
+extern reset_class *random_resets; // R
+
+// The list head that holds resets of the letter (null for other letters).
+reset_class **reset_list_of(char command);
+
+reset_class *append_reset(char command);
+reset_class *insert_reset_after(char command, reset_class *after);
+// Destroys an M reset together with its group of G and E resets.
+void delete_mob_reset_group(reset_class *m_reset);
+
+// The record nearest the head with the vnum, or null.
+mob_class *find_mob(int16_t vnum);
+obj_class *find_obj(int16_t vnum);
+room_class *find_room(int16_t vnum);
+
+// The first vnum from area_number * 100 up that no record of the list
+// carries; never 0, never past 32767; -1 when none is free.
+int16_t first_free_vnum(mob_class *list, int16_t area_number);
+int16_t first_free_vnum(obj_class *list, int16_t area_number);
+int16_t first_free_vnum(room_class *list, int16_t area_number);
+
+// Stable ascending sort by vnum, by relinking.
+void sort_by_vnum(mob_class *&list);
+void sort_by_vnum(obj_class *&list);
+void sort_by_vnum(room_class *&list);
+
+// A heap copy of a text (null stays null).
+char *copy_text(const char *text);
+// True when a text is null or empty.
+inline bool text_absent(const char *text) {
+  return text == nullptr || *text == '\0';
+}
+// Never null: "" for a null text.
+inline const char *text_or_empty(const char *text) {
+  return text == nullptr ? "" : text;
+}
+
+#endif
