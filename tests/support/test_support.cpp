@@ -53,3 +53,12 @@ std::string shared_folder() {
     return AREAFORGE_SHARED_DIR;
   return "";
 }
+
+void press(std::initializer_list<int> keys) {
+  for (int key : keys) {
+    if (key & 0x100)
+      headless_extended_key(key & 0xff);
+    else
+      headless_key(key);
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "console/console.h"
@@ -33,6 +34,11 @@ inline int attribute_at(int column, int row) {
 inline int character_at(int column, int row) {
   return console_cell(column, row).character;
 }
+
+// Scripts keys: ordinary codes as they are, extended keys as
+// extended(key_down) and so on.
+inline int extended(int scan_code) { return 0x100 | scan_code; }
+void press(std::initializer_list<int> keys);
 
 // The shared folder with the corpus and lists, or "" when it is absent.
 std::string shared_folder();

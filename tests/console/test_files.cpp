@@ -1,0 +1,68 @@
+// Files of the current folder, found without regard to letter case.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "console/files.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+class files_test : public folder_test {};
+
+TEST_F(files_test, open_ignores_case_and_prefers_the_exact_name) {
+  write_file("rflags.lst", "lower");
+  FILE *file = file_open_read("RFLAGS.LST");
+  ASSERT_NE(file, nullptr);
+  char buffer[16] = {};
+  EXPECT_EQ(fread(buffer, 1, 5, file), 5u);
+  fclose(file);
+  EXPECT_STREQ(buffer, "lower");
+  write_file("RFLAGS.LST", "upper");
+  EXPECT_EQ(file_resolve_name("RFLAGS.LST"), "RFLAGS.LST");
+  EXPECT_EQ(file_resolve_name("rflags.lst"), "rflags.lst");
+  EXPECT_EQ(file_resolve_name("Rflags.Lst"), "RFLAGS.LST"); // name order
+  EXPECT_EQ(file_open_read("missing.lst"), nullptr);
+}
+
+TEST_F(files_test, writing_a_name_that_matches_ignoring_case_writes_that_file) {
+  write_file("Castle.are", "old");
+  FILE *file = file_open_write("CASTLE.ARE");
+  ASSERT_NE(file, nullptr);
+  fputs("new", file);
+  fclose(file);
+  EXPECT_EQ(read_file("Castle.are"), "new");
+  EXPECT_NE(access("CASTLE.ARE", F_OK), 0); // no second file was made
+}
+
+TEST_F(files_test, area_files_are_listed_in_name_order_ignoring_case) {
+  write_file("b.are", "");
+  write_file("A.ARE", "");
+  write_file("c.Are", "");
+  write_file(".hidden.are", "");
+  write_file("notes.txt", "");
+  write_file("are", "");
+  ASSERT_EQ(mkdir("folder.are", 0755), 0);
+  ASSERT_EQ(symlink("b.are", "link.are"), 0);
+  ASSERT_EQ(symlink("nowhere", "dangling.are"), 0);
+  std::vector<std::string> expected = {"A.ARE", "b.are", "c.Are", "link.are"};
+  EXPECT_EQ(list_area_files(), expected);
+}
+
+TEST_F(files_test, failure_seams) {
+  files_fail_next_open_write();
+  EXPECT_EQ(file_open_write("x.are"), nullptr);
+  FILE *file = file_open_write("x.are");
+  ASSERT_NE(file, nullptr);
+  fclose(file);
+  files_fail_writes_after(4);
+  file = file_open_write("y.are");
+  ASSERT_NE(file, nullptr);
+  fputs("0123456789", file);
+  EXPECT_NE(fflush(file), 0);
+  fclose(file);
+  EXPECT_EQ(read_file("y.are"), "0123");
+  EXPECT_TRUE(file_delete("Y.ARE"));
+  EXPECT_FALSE(file_exists("y.are"));
+}
+
+} // namespace

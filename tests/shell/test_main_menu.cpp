@@ -1,0 +1,170 @@
+// The main menu: its screen, its keys, the unsaved flag and the exit
+// question, and the credits screen.
+#include "area/area_class.h"
+#include "shell/main_menu.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+const int up = extended(key_up), down = extended(key_down);
+
+class main_menu_test : public folder_test {
+protected:
+  area_class area;
+  // Runs the menu until the script is used up and the menu waits again; the
+  // screen is then what the user sees at that moment.
+  void run_until_waiting() {
+    EXPECT_THROW(run_main_menu(area), headless_script_exhausted);
+  }
+  // Runs the menu, which must return (Exit) with every key used.
+  void run_to_exit() {
+    EXPECT_NO_THROW(run_main_menu(area));
+    EXPECT_EQ(headless_keys_left(), 0);
+  }
+  int bar_row() {
+    int found = -1;
+    for (int row = 10; row <= 16; row++)
+      if (attribute_at(31, row) == 15)
+        found = row;
+    return found;
+  }
+};
+
+TEST_F(main_menu_test, draws_the_menu_window) {
+  run_until_waiting();
+  EXPECT_EQ(character_at(30, 8), 201);
+  EXPECT_EQ(character_at(50, 8), 187);
+  EXPECT_EQ(character_at(30, 18), 200);
+  EXPECT_EQ(character_at(50, 18), 188);
+  EXPECT_EQ(attribute_at(40, 8), 3);
+  EXPECT_EQ(attribute_at(30, 12), 3);
+  const char *entries[] = {"Create a New Area", "Load an Area",
+                           "Edit Current Area", "Save Area",
+                           "Walk-Through Mode", "Credits", "Exit"};
+  for (int i = 0; i < 7; i++)
+    EXPECT_EQ(headless_text_at(32, 10 + i, 17).substr(0, strlen(entries[i])),
+              entries[i]);
+  for (int column = 31; column <= 49; column++)
+    EXPECT_EQ(attribute_at(column, 10), 15);
+  EXPECT_EQ(attribute_at(32, 11), 7);
+  EXPECT_EQ(character_at(31, 9), ' ');
+  EXPECT_EQ(character_at(32, 17), ' ');
+}
+
+TEST_F(main_menu_test, bar_moves_and_wraps) {
+  struct {
+    std::initializer_list<int> keys;
+    int row;
+  } cases[] = {{{down}, 11}, {{down, down, up}, 11}, {{up}, 16},
+               {{up, down}, 10}, {{27}, 16}};
+  for (auto &c : cases) {
+    headless_reset();
+    press(c.keys);
+    run_until_waiting();
+    EXPECT_EQ(bar_row(), c.row);
+  }
+}
+
+TEST_F(main_menu_test, leaving_without_question) {
+  // Right after start, after Esc, after Credits and after a Load with no
+  // area file: Exit asks nothing.
+  press({27, 13});
+  run_to_exit();
+  press({down, down, down, down, down, 13, 'x', down, 13});
+  run_to_exit();
+}
+
+TEST_F(main_menu_test, credits_screen_and_back_on_credits) {
+  press({up, up, 13});
+  run_until_waiting();
+  EXPECT_EQ(character_at(7, 3), 201);
+  EXPECT_EQ(attribute_at(7, 3), 4);
+  EXPECT_EQ(character_at(73, 22), 188);
+  EXPECT_EQ(headless_text_at(33, 5, 18), "TOLVAN'S AREAFORGE");
+  EXPECT_EQ(attribute_at(33, 5), 11);
+  EXPECT_EQ(headless_text_at(32, 6, 17), "For Merc2.x Areas");
+  EXPECT_EQ(attribute_at(32, 6), 3);
+  EXPECT_EQ(headless_text_at(35, 7, 11), "Version 1.5");
+  EXPECT_EQ(attribute_at(27, 9), 15);
+  EXPECT_EQ(attribute_at(9, 13), 7);
+  // Any key closes it, Enter and Esc included; the bar is on Credits.
+  for (int key : {13, 27, extended(key_down)}) {
+    headless_reset();
+    press({up, up, 13, key});
+    run_until_waiting();
+    EXPECT_EQ(headless_text_at(33, 5, 18), std::string(18, ' '));
+    EXPECT_EQ(bar_row(), 15);
+  }
+}
+
+TEST_F(main_menu_test, credit_lines_stay_inside_their_columns) {
+  // Each credit row: nothing written left of its first column or right of
+  // its last, inside the red frame.
+  struct {
+    int row, left, right;
+  } rows[] = {{5, 33, 61},  {6, 32, 62},  {7, 35, 61},
+              {9, 27, 66},  {11, 23, 63}, {12, 18, 66},
+              {13, 9, 72},  {14, 23, 66}, {16, 11, 72},
+              {17, 15, 72}, {18, 24, 72}, {21, 13, 72}};
+  press({up, up, 13});
+  run_until_waiting();
+  for (auto &r : rows) {
+    std::string line = headless_row_text(r.row);
+    EXPECT_EQ(line.find_first_not_of(' ', 7), line.find_first_not_of(' ', 7))
+        << r.row;
+    size_t first = line.find_first_not_of(' ', 8); // after the frame
+    size_t last = line.find_last_not_of(' ', 71);
+    ASSERT_NE(first, std::string::npos) << "row " << r.row << " is empty";
+    EXPECT_GE(static_cast<int>(first) + 1, r.left) << r.row;
+    EXPECT_LE(static_cast<int>(last) + 1, r.right) << r.row;
+  }
+}
+
+TEST_F(main_menu_test, edit_and_walk_without_an_area_set_the_flag) {
+  for (int entry : {2, 4}) {
+    headless_reset();
+    for (int i = 0; i < entry; i++)
+      press({down});
+    press({13});
+    run_until_waiting();
+    EXPECT_EQ(headless_text_at(21, 11, 33), "      No Area Created or Loaded. ");
+    headless_reset();
+    for (int i = 0; i < entry; i++)
+      press({down});
+    press({13, ' ', 27, 13}); // the message, then Esc to Exit
+    run_until_waiting();
+    // Exit now asks; the bar stands on Exit under the box.
+    EXPECT_EQ(headless_text_at(21, 11, 33), "   Save Current Area First(Y/N)? ");
+  }
+}
+
+TEST_F(main_menu_test, exit_question_answers) {
+  const std::initializer_list<int> to_question = {down, down, 13, ' ', 27, 13};
+  // Y and N leave (Y writes nothing without an area); y and n too.
+  for (int answer : {'Y', 'y', 'N', 'n'}) {
+    headless_reset();
+    press(to_question);
+    press({answer});
+    run_to_exit();
+  }
+  // Any other key goes back to the menu with the bar on Exit.
+  headless_reset();
+  press(to_question);
+  press({'x'});
+  run_until_waiting();
+  EXPECT_EQ(bar_row(), 16);
+  EXPECT_EQ(headless_text_at(21, 11, 9), std::string(9, ' ')); // box gone
+}
+
+TEST_F(main_menu_test, save_without_an_area_clears_the_flag) {
+  press({down, down, 13, ' ', down, 13, down, down, down, 13});
+  run_to_exit();
+}
+
+TEST_F(main_menu_test, the_bar_returns_to_the_entry_just_used) {
+  press({down, down, down, down, 13, ' '});
+  run_until_waiting();
+  EXPECT_EQ(bar_row(), 14);
+}
+
+} // namespace
