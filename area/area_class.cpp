@@ -2,10 +2,33 @@
 
 #include <cstdlib>
 
+#include "area/records.h"
+#include "area/tokenizer.h"
+
+namespace {
+
+// Each destructor unlinks its record from the head, so this ends.
+template <typename record> void destroy_list(record *&head) {
+  while (head != nullptr)
+    delete head;
+}
+
+} // namespace
+
 void area_class::close_area() {
+  current_line = 1;
   area_number = -1;
   free(area_string);
   area_string = nullptr;
   free(file_name);
   file_name = nullptr;
+  destroy_list(mob_list);
+  destroy_list(obj_list);
+  destroy_list(room_list);
+  destroy_list(help_list);
+  destroy_list(mob_resets);
+  destroy_list(obj_resets);
+  destroy_list(put_resets);
+  destroy_list(door_resets);
+  destroy_list(random_resets);
 }

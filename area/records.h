@@ -8,6 +8,8 @@
 #include "ui/util_class.h"
 
 // Texts are heap strings (malloc) owned by their record; null is "".
+// Sub-records (shop_entry, extra_desc, apply_entry) are made with new and
+// freed with delete by the record that holds them.
 
 struct shop_entry {
   int16_t buy_types[5] = {0, 0, 0, 0, 0};

@@ -1,0 +1,185 @@
+// The lexical elements of area and list files, read one byte at a time.
+#include "area/tokenizer.h"
+
+#include <cstdlib>
+
+#include "console/console.h"
+#include "ui/util_class.h"
+
+int16_t current_line = 1;
+int16_t list_check_mode = -1;
+
+namespace {
+
+// The counter is 16 bits wide; a file of more lines wraps it.
+void count_line(int step) {
+  current_line = static_cast<int16_t>(
+      static_cast<uint16_t>(static_cast<int>(current_line) + step));
+}
+
+// One byte, with a CR directly before an LF taken as part of that line
+// break: Linux has no text mode that would strip it.
+int get_char(FILE *stream) {
+  int c = getc(stream);
+  if (c == '\r') {
+    int after = getc(stream);
+    if (after == '\n')
+      c = '\n';
+    else if (after != EOF)
+      ungetc(after, stream);
+  }
+  if (c == '\n')
+    count_line(1);
+  return c;
+}
+
+// A pushed-back line feed is counted again when it is read again.
+void unget_char(int c, FILE *stream) {
+  if (c == EOF)
+    return;
+  if (c == '\n')
+    count_line(-1);
+  ungetc(c, stream);
+}
+
+bool is_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+int skip_blanks(FILE *stream) {
+  int c;
+  do
+    c = get_char(stream);
+  while (is_blank(c));
+  return c;
+}
+
+// The largest text or word the buffer holds besides its terminator.
+const int longest_element = scratch_buffer_size - 1;
+
+int16_t from_bits(uint32_t bits) {
+  bits &= 0xFFFFu;
+  return static_cast<int16_t>(bits >= 0x8000u ? static_cast<int>(bits) - 0x10000
+                                              : static_cast<int>(bits));
+}
+
+// One signed number without its joins, as 16 bits.
+uint32_t read_one_integer(FILE *stream) {
+  int c = skip_blanks(stream);
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = get_char(stream);
+  }
+  if (!is_digit(c)) {
+    unget_char(c, stream); // the report names the line of this character
+    parse_error("Integer Expected");
+  }
+  uint32_t value = 0;
+  while (is_digit(c)) {
+    value = (value * 10u + static_cast<uint32_t>(c - '0')) & 0xFFFFu;
+    c = get_char(stream);
+  }
+  unget_char(c, stream);
+  return negative ? (0x10000u - value) & 0xFFFFu : value;
+}
+
+uint32_t read_one_flag(FILE *stream) {
+  int c = skip_blanks(stream);
+  if (!is_digit(c)) {
+    unget_char(c, stream);
+    parse_error("Flag Value Expected");
+  }
+  uint32_t value = 0;
+  while (is_digit(c)) {
+    value = value * 10u + static_cast<uint32_t>(c - '0');
+    c = get_char(stream);
+  }
+  unget_char(c, stream);
+  return value;
+}
+
+// Consumes a "|" that directly follows a number.
+bool joined(FILE *stream) {
+  int c = get_char(stream);
+  if (c == '|')
+    return true;
+  unget_char(c, stream);
+  return false;
+}
+
+} // namespace
+
+int next_letter(FILE *stream) {
+  return skip_blanks(stream);
+}
+
+void read_text(FILE *stream) {
+  int c = skip_blanks(stream);
+  int length = 0;
+  while (c != '~') {
+    if (c == EOF)
+      parse_error("End of File in Text('~' Expected)");
+    if (length == longest_element)
+      parse_error("Text Too Long");
+    scratch_buffer[length++] = static_cast<char>(c);
+    c = get_char(stream);
+  }
+  while (length > 0 &&
+         is_blank(static_cast<unsigned char>(scratch_buffer[length - 1])))
+    length--;
+  scratch_buffer[length] = '\0';
+}
+
+void read_word(FILE *stream) {
+  int c = skip_blanks(stream);
+  int length = 0;
+  while (c != EOF && !is_blank(c)) {
+    if (length == longest_element)
+      parse_error("Word Too Long");
+    scratch_buffer[length++] = static_cast<char>(c);
+    c = get_char(stream);
+  }
+  unget_char(c, stream);
+  scratch_buffer[length] = '\0';
+}
+
+int16_t read_integer(FILE *stream) {
+  uint32_t sum = read_one_integer(stream);
+  while (joined(stream))
+    sum = (sum + read_one_integer(stream)) & 0xFFFFu;
+  return from_bits(sum);
+}
+
+uint32_t read_flag_value(FILE *stream) {
+  uint32_t sum = read_one_flag(stream);
+  while (joined(stream))
+    sum += read_one_flag(stream);
+  return sum;
+}
+
+void skip_rest_of_line(FILE *stream) {
+  int c;
+  do
+    c = get_char(stream);
+  while (c != '\n' && c != EOF);
+}
+
+void parse_error(const char *message) {
+  console_set_colour(7);
+  console_show_cursor(true);
+  if (list_check_mode == -1) {
+    util_class screen;
+    screen.clear_screen();
+    console_clear();
+  }
+  console_stop();
+  printf("%s\nLine #%i\n\n", message, current_line);
+  fflush(stdout);
+  console_exit(1);
+}
