@@ -1,5 +1,8 @@
 // Printing labels and values into a row segment, and typing values in place.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "console/console.h"
@@ -34,4 +37,226 @@ void util_class::put_number(int16_t value, int16_t left, int16_t row,
   char text[16];
   snprintf(text, sizeof text, "%i", value);
   put_line(text, left, row, right, attribute);
+}
+
+namespace {
+
+const int field_colour = 15;
+
+bool is_trailing_white(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool is_digit(int key) {
+  return key >= '0' && key <= '9';
+}
+
+// Writes a text at (x, y) with one blank after it, in the field colour, and
+// leaves the cursor at the given column.
+void rewrite_field(int x, int y, const char *text, size_t length,
+                   int cursor_column) {
+  console_set_colour(field_colour);
+  console_goto(x, y);
+  for (size_t i = 0; i < length; i++)
+    console_put_char(static_cast<unsigned char>(text[i]));
+  console_put_char(' ');
+  console_goto(cursor_column, y);
+}
+
+// The decimal value of a digit string with an optional leading "-", kept to
+// its low 16 bits, so that wide fields wrap the same way on every platform.
+int16_t field_value(const std::string &text) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && text[i] == '-') {
+    negative = true;
+    i++;
+  }
+  uint32_t value = 0;
+  for (; i < text.size() && is_digit(text[i]); i++)
+    value = (value * 10u + static_cast<uint32_t>(text[i] - '0')) & 0xffffu;
+  if (negative)
+    value = (0x10000u - value) & 0xffffu;
+  return static_cast<int16_t>(value >= 0x8000u
+                                  ? static_cast<int>(value) - 0x10000
+                                  : static_cast<int>(value));
+}
+
+// The number fields of both kinds; a signed field also takes a leading "-".
+// Typing overwrites; the text holds at most max_chars characters.
+int16_t enter_number(int x, int y, int16_t old_value, size_t max_chars,
+                     int blank_cells, bool with_sign) {
+  console_set_colour(field_colour);
+  console_goto(x, y);
+  console_show_cursor(true);
+  for (int i = 0; i < blank_cells; i++)
+    console_put_char(' ');
+  console_goto(x, y);
+
+  int key;
+  for (;;) {
+    key = console_get_key();
+    if (key == key_enter || key == key_escape) {
+      console_show_cursor(false);
+      return old_value;
+    }
+    if (key == 0) {
+      console_get_key(); // the scan code: no extended key starts a number
+      continue;
+    }
+    if (is_digit(key) || (with_sign && key == '-'))
+      break;
+  }
+  std::string text(1, static_cast<char>(key));
+  console_put_char(static_cast<unsigned char>(key));
+  size_t pos = 1;
+  console_goto(x + 1, y);
+
+  for (;;) {
+    key = console_get_key();
+    if (key == key_enter || key == key_escape)
+      break;
+    if (key == key_backspace) {
+      if (pos > 0) {
+        text.erase(pos - 1, 1);
+        pos--;
+        rewrite_field(x, y, text.data(), text.size(),
+                      x + static_cast<int>(pos));
+      }
+    } else if (is_digit(key) || (with_sign && key == '-')) {
+      bool accepted;
+      if (key == '-')
+        accepted = pos == 0 && (text.empty() || text[0] != '-');
+      else
+        accepted = (text.empty() || text[0] != '0') && pos < max_chars;
+      if (!accepted)
+        continue;
+      if (pos < text.size())
+        text[pos] = static_cast<char>(key);
+      else
+        text.push_back(static_cast<char>(key));
+      console_goto(x + static_cast<int>(pos), y);
+      console_put_char(static_cast<unsigned char>(key));
+      pos++;
+      console_goto(x + static_cast<int>(pos), y);
+    } else if (key == 0) {
+      int scan = console_get_key();
+      if (scan == key_left) {
+        if (pos > 0) {
+          pos--;
+          console_goto(x + static_cast<int>(pos), y);
+        }
+      } else if (scan == key_right) {
+        if (pos < text.size()) {
+          pos++;
+          console_goto(x + static_cast<int>(pos), y);
+        }
+      } else if (scan == key_delete) {
+        if (pos < text.size()) {
+          text.erase(pos, 1);
+          rewrite_field(x, y, text.data(), text.size(),
+                        x + static_cast<int>(pos));
+        }
+      }
+    }
+  }
+  console_show_cursor(false);
+  return field_value(text);
+}
+
+} // namespace
+
+char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
+                             int16_t max_length) {
+  const size_t room = scratch_buffer_size - 1;
+  size_t limit = max_length < 0 ? 0 : static_cast<size_t>(max_length);
+  if (limit > room)
+    limit = room;
+
+  size_t length = 0;
+  if (old_text != nullptr) {
+    length = strlen(old_text);
+    if (length > room)
+      length = room;
+    memcpy(scratch_buffer, old_text, length);
+    free(old_text);
+  }
+  scratch_buffer[length] = '\0';
+
+  const int x = column;
+  const int y = row;
+  console_set_colour(field_colour);
+  console_goto(x, y);
+  if (length > 0)
+    console_put_char(static_cast<unsigned char>(scratch_buffer[0]));
+  console_goto(x, y);
+  console_show_cursor(true);
+  size_t pos = 0;
+
+  for (;;) {
+    int key = console_get_key();
+    if (key == key_enter || key == key_escape)
+      break; // Esc keeps what was typed, like Enter
+    if (key == 0) {
+      int scan = console_get_key();
+      if (scan == key_left) {
+        if (pos > 0) {
+          pos--;
+          console_goto(x + static_cast<int>(pos), y);
+        }
+      } else if (scan == key_right) {
+        if (pos < length) {
+          pos++;
+          console_goto(x + static_cast<int>(pos), y);
+        }
+      } else if (scan == key_delete) {
+        if (pos < length) {
+          memmove(scratch_buffer + pos, scratch_buffer + pos + 1, length - pos);
+          length--;
+          rewrite_field(x, y, scratch_buffer, length,
+                        x + static_cast<int>(pos));
+        }
+      }
+      continue;
+    }
+    if (key == key_backspace) {
+      if (pos > 0) {
+        pos--;
+        memmove(scratch_buffer + pos, scratch_buffer + pos + 1, length - pos);
+        length--;
+        rewrite_field(x, y, scratch_buffer, length, x + static_cast<int>(pos));
+      }
+      continue;
+    }
+    // No text may hold "~": it ends texts in the area file.
+    if (key == '~' || length >= limit)
+      continue;
+    memmove(scratch_buffer + pos + 1, scratch_buffer + pos, length - pos + 1);
+    scratch_buffer[pos] = static_cast<char>(key);
+    length++;
+    pos++;
+    rewrite_field(x, y, scratch_buffer, length, x + static_cast<int>(pos));
+  }
+
+  console_show_cursor(false);
+  while (length > 1 && is_trailing_white(scratch_buffer[length - 1]))
+    length--;
+  scratch_buffer[length] = '\0';
+  char *result = static_cast<char *>(malloc(length + 1));
+  memcpy(result, scratch_buffer, length + 1);
+  return result;
+}
+
+int16_t util_class::enter_signed(int16_t column, int16_t row, int16_t old_value,
+                                 int16_t width) {
+  int e = width < 0 ? 0 : width;
+  return enter_number(column, row, old_value, static_cast<size_t>(e) + 1, e + 3,
+                      true);
+}
+
+int16_t util_class::enter_unsigned(int16_t column, int16_t row,
+                                   int16_t old_value, int16_t width) {
+  int d = width < 0 ? 0 : width;
+  return enter_number(column, row, old_value, static_cast<size_t>(d), d + 2,
+                      false);
 }

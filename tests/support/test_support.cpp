@@ -9,6 +9,10 @@
 
 #include "console/files.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 void folder_test::SetUp() {
   char cwd[4096];
   previous_folder = getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
@@ -61,4 +65,18 @@ void press(std::initializer_list<int> keys) {
     else
       headless_key(key);
   }
+}
+
+void leave_waiting(const std::function<void()> &run) {
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_disable();
+#endif
+  try {
+    run();
+    ADD_FAILURE() << "the screen did not wait for a key";
+  } catch (const headless_script_exhausted &) {
+  }
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_enable();
+#endif
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -39,6 +40,11 @@ inline int character_at(int column, int row) {
 // extended(key_down) and so on.
 inline int extended(int scan_code) { return 0x100 | scan_code; }
 void press(std::initializer_list<int> keys);
+
+// Runs a screen until it asks for a key the script does not have, and
+// leaves it showing for the assertions. Its windows are never destroyed,
+// so the leak checker looks away while they are made.
+void leave_waiting(const std::function<void()> &run);
 
 // The shared folder with the corpus and lists, or "" when it is absent.
 std::string shared_folder();

@@ -22,19 +22,13 @@ TEST_F(prompts_test, message_box_shows_waits_and_restores) {
   util.paint_rows("under the box\nsecond", 9, 11, 6);
   std::vector<screen_cell> before = whole_screen();
   headless_keys("y");
-  // What the box shows while it waits is seen from inside the key script:
-  // run it with no key left once, and read the screen the failure reports.
   EXPECT_EQ(util.message_box("\n   Save Current Area First(Y/N)?"), 'y');
   std::vector<screen_cell> after = whole_screen();
   for (size_t i = 0; i < before.size(); i++) {
     EXPECT_EQ(before[i].character, after[i].character) << i;
     EXPECT_EQ(before[i].attribute, after[i].attribute) << i;
   }
-  try {
-    util.message_box("\n   Save Current Area First(Y/N)?");
-    ADD_FAILURE() << "the box did not wait for a key";
-  } catch (const headless_script_exhausted &) {
-  }
+  leave_waiting([&] { util.message_box("\n   Save Current Area First(Y/N)?"); });
   EXPECT_EQ(character_at(19, 8), 201);
   EXPECT_EQ(attribute_at(19, 8), 4);
   EXPECT_EQ(character_at(61, 14), 188);
@@ -44,10 +38,9 @@ TEST_F(prompts_test, message_box_shows_waits_and_restores) {
 }
 
 TEST_F(prompts_test, message_box_cuts_lines_and_shows_three) {
-  try {
+  leave_waiting([&] {
     util.message_box("1\n2\n3\n4\n0123456789012345678901234567890123456789AB");
-  } catch (const headless_script_exhausted &) {
-  }
+  });
   EXPECT_EQ(character_at(21, 10), '1');
   EXPECT_EQ(character_at(21, 12), '3');
   EXPECT_EQ(character_at(21, 13), ' ');

@@ -1,0 +1,95 @@
+// Load, sort and save of generated areas of N mobiles, N objects and N
+// rooms with 2N resets. Compare the time per record at N = 1,000 and
+// N = 30,000: linear or n log n work keeps them close.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "area/area_class.h"
+#include "area/area_file.h"
+#include "area/records.h"
+#include "area/tokenizer.h"
+#include "console/files.h"
+
+namespace {
+
+std::string generated_area(int n) {
+  std::vector<int> vnums(static_cast<size_t>(n));
+  for (int i = 0; i < n; i++)
+    vnums[static_cast<size_t>(i)] = i + 1;
+  std::mt19937 random(12345);
+  std::string text = "#AREA {1 50} Bench Generated Area~\n\n#MOBILES\n";
+  std::shuffle(vnums.begin(), vnums.end(), random);
+  for (int v : vnums)
+    text += "#" + std::to_string(v) +
+            "\nguard~\na guard~\nA guard stands here.\n~\nHe looks bored.\n~\n"
+            "1 0 0 S\n5 0 0 0d0+0 0d0+0\n0 0\n8 8 1\n";
+  text += "#0\n\n#OBJECTS\n";
+  std::shuffle(vnums.begin(), vnums.end(), random);
+  for (int v : vnums)
+    text += "#" + std::to_string(v) +
+            "\nsword~\na sword~\nA sword lies here.~\n~\n5 0 8193\n0 1 6 3\n"
+            "10 1000 0\nA\n18 2\nE\nsword~\nIt is sharp.\n~\n";
+  text += "#0\n\n#ROOMS\n";
+  std::shuffle(vnums.begin(), vnums.end(), random);
+  for (int v : vnums)
+    text += "#" + std::to_string(v) +
+            "\nA Room~\nAn ordinary room.\n~\n0 0 1\nD0\n~\n~\n0 0 " +
+            std::to_string(v % n + 1) + "\nS\n";
+  text += "#0\n\n#RESETS\n";
+  for (int i = 0; i < n; i++) {
+    int v = vnums[static_cast<size_t>(i)];
+    text += "M 0 " + std::to_string(v) + " 1 " + std::to_string(v) + "\n";
+    text += "O 0 " + std::to_string(v) + " 1 " + std::to_string(v) + "\n";
+  }
+  text += "S\n\n#SHOPS\n0\n\n#SPECIALS\nS\n\n#$\n";
+  return text;
+}
+
+void load_sort_save(benchmark::State &state) {
+  int n = static_cast<int>(state.range(0));
+  char pattern[] = "/tmp/areaforge-bench-XXXXXX";
+  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  FILE *out = fopen("bench.are", "w");
+  std::string text = generated_area(n);
+  fwrite(text.data(), 1, text.size(), out);
+  fclose(out);
+  area_class area;
+  for (auto _ : state) {
+    FILE *in = file_open_read("bench.are");
+    read_area_file(area, in);
+    fclose(in);
+    sort_by_vnum(mob_list);
+    sort_by_vnum(obj_list);
+    sort_by_vnum(room_list);
+    FILE *saved = fopen("saved.are", "w");
+    write_area_stream(area, saved);
+    fclose(saved);
+    state.PauseTiming();
+    area.close_area();
+    state.ResumeTiming();
+  }
+  // Records: mobiles, objects, rooms and resets.
+  state.counters["per_record"] = benchmark::Counter(
+      static_cast<double>(5 * n),
+      benchmark::Counter::kIsIterationInvariantRate |
+          benchmark::Counter::kInvert);
+  std::string command = std::string("rm -rf '") + pattern + "'";
+  if (system(command.c_str()) != 0)
+    state.SkipWithError("could not clean up");
+}
+
+BENCHMARK(load_sort_save)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

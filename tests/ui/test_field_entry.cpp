@@ -1,0 +1,260 @@
+// Typing texts and numbers in place: key filters, insert and overwrite,
+// widths, trailing blanks, wrap-around, and what the field shows.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+#include "ui/util_class.h"
+
+namespace {
+
+// Feeds a key script: bytes as they are, and "{left}", "{right}",
+// "{del}", "{up}", "{home}" for the extended keys.
+void feed(const std::string &script) {
+  static const struct {
+    const char *name;
+    int scan;
+  } extended[] = {{"{left}", key_left},
+                  {"{right}", key_right},
+                  {"{del}", key_delete},
+                  {"{up}", key_up},
+                  {"{home}", key_home}};
+  for (size_t i = 0; i < script.size();) {
+    bool matched = false;
+    for (const auto &key : extended) {
+      size_t length = strlen(key.name);
+      if (script.compare(i, length, key.name) == 0) {
+        headless_extended_key(key.scan);
+        i += length;
+        matched = true;
+        break;
+      }
+    }
+    if (!matched)
+      headless_key(static_cast<unsigned char>(script[i++]));
+  }
+}
+
+char *heap_text(const char *text) {
+  if (text == nullptr)
+    return nullptr;
+  char *copy = static_cast<char *>(malloc(strlen(text) + 1));
+  strcpy(copy, text);
+  return copy;
+}
+
+// Fills a row with a pattern, so that every cell a field writes shows.
+void fill_row(int row) {
+  for (int column = 1; column <= 80; column++) {
+    screen_cell cell = {'z', 2};
+    console_write_cells(column, row, column, row, &cell);
+  }
+}
+
+class field_entry_test : public ::testing::Test {
+protected:
+  void SetUp() override { headless_reset(); }
+  util_class util;
+};
+
+struct text_case {
+  const char *old_text;
+  int16_t max_length;
+  const char *keys;
+  const char *expected;
+};
+
+TEST_F(field_entry_test, enter_text_key_scripts) {
+  const text_case cases[] = {
+      {nullptr, 12, "\x1b", ""},
+      {nullptr, 12, "\r", ""},
+      {nullptr, 12, "abc\r", "abc"},
+      {nullptr, 12, "xyz\x1b", "xyz"}, // Esc keeps what was typed
+      {"abc", 12, "\r", "abc"},
+      {"abc", 12, "X\r", "Xabc"}, // inserts at the cursor
+      {"abc", 12, "{right}{right}X\r", "abXc"},
+      {"abc", 12, "{right}{right}{right}{right}X\r", "abcX"},
+      {"abc", 12, "{left}X\r", "Xabc"},
+      {"abc", 12, "{del}\r", "bc"},
+      {"abc", 12, "{right}{right}{right}{del}\r", "abc"},
+      {"abc", 12, "\b\r", "abc"},
+      {"abc", 12, "{right}\b\r", "bc"},
+      {"abc", 12, "{right}{right}{right}\b\bZ\r", "aZ"},
+      {nullptr, 12, "abcdefghijklm\r", "abcdefghijkl"}, // 13th ignored
+      {nullptr, 12, "abcdefghijkl\bmn\r", "abcdefghijkm"},
+      {"abcdef", 3, "X\r", "abcdef"}, // longer than the limit: no insert
+      {"abcdef", 3, "{del}{del}{del}X\r", "def"},
+      {"abcdef", 3, "{del}{del}{del}{del}X\r", "Xef"},
+      {nullptr, 12, "a~b~\r", "ab"}, // "~" never enters a text
+      {"ab  ", 12, "\r", "ab"},      // trailing blanks go
+      {" ", 12, "\r", " "},          // but never the first character
+      {nullptr, 12, "   \r", " "},
+      {nullptr, 12, "a\t\n \r", "a"},       // tabs and line breaks are white
+      {nullptr, 12, "\x01q\r", "\x01q"},    // control characters are taken
+      {"abc", 12, "{up}{home}X\r", "Xabc"}, // scan codes are no letters
+  };
+  for (const text_case &c : cases) {
+    headless_reset();
+    feed(c.keys);
+    char *result = util.enter_text(5, 3, heap_text(c.old_text), c.max_length);
+    ASSERT_NE(result, nullptr);
+    EXPECT_STREQ(result, c.expected)
+        << "old \"" << (c.old_text ? c.old_text : "(null)") << "\" keys \""
+        << c.keys << "\"";
+    EXPECT_EQ(headless_keys_left(), 0) << c.keys;
+    EXPECT_FALSE(console_cursor_visible()) << c.keys;
+    free(result);
+  }
+}
+
+TEST_F(field_entry_test, enter_text_draws_in_white_with_the_cursor_shown) {
+  fill_row(4);
+  feed("X");
+  char *old = heap_text("hello");
+  EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
+  // Only the typed key's rewrite touched the row, one blank after the text.
+  EXPECT_EQ(headless_text_at(9, 4, 9), "zXhello z");
+  for (int column = 10; column <= 16; column++)
+    EXPECT_EQ(attribute_at(column, 4), 15) << column;
+  EXPECT_EQ(attribute_at(17, 4), 2);
+  EXPECT_TRUE(console_cursor_visible());
+  EXPECT_EQ(console_cursor_column(), 11);
+  EXPECT_EQ(console_cursor_row(), 4);
+}
+
+TEST_F(field_entry_test, enter_text_starts_with_only_the_first_character) {
+  fill_row(4);
+  char *old = heap_text("hello");
+  EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
+  EXPECT_EQ(headless_text_at(9, 4, 4), "zhzz");
+  EXPECT_EQ(attribute_at(10, 4), 15);
+  EXPECT_EQ(console_cursor_column(), 10);
+  EXPECT_TRUE(console_cursor_visible());
+}
+
+TEST_F(field_entry_test, enter_text_delete_blanks_the_freed_cell) {
+  fill_row(4);
+  feed("{del}");
+  char *old = heap_text("abc");
+  EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
+  EXPECT_EQ(headless_text_at(10, 4, 4), "bc z");
+  EXPECT_EQ(console_cursor_column(), 10);
+}
+
+struct number_case {
+  int16_t old_value;
+  int16_t width;
+  const char *keys;
+  int16_t expected;
+};
+
+void run_number_cases(util_class &util, const number_case *cases, size_t n,
+                      bool with_sign) {
+  for (size_t i = 0; i < n; i++) {
+    const number_case &c = cases[i];
+    headless_reset();
+    feed(c.keys);
+    int16_t result = with_sign
+                         ? util.enter_signed(5, 3, c.old_value, c.width)
+                         : util.enter_unsigned(5, 3, c.old_value, c.width);
+    EXPECT_EQ(result, c.expected)
+        << "width " << c.width << " keys \"" << c.keys << "\"";
+    EXPECT_EQ(headless_keys_left(), 0) << c.keys;
+    EXPECT_FALSE(console_cursor_visible()) << c.keys;
+  }
+}
+
+TEST_F(field_entry_test, enter_signed_key_scripts) {
+  const number_case cases[] = {
+      {42, 3, "\r", 42}, // the old value, although the field shows blanks
+      {42, 3, "\x1b", 42},
+      {42, 3, "x{left}{del}\r", 42}, // nothing else starts a number
+      {42, 3, "{left}5\r", 5},
+      {0, 3, "-123\r", -123}, // a sign and three digits
+      {0, 3, "1234\r", 1234}, // or four digits
+      {0, 3, "12345\r", 1234},
+      {0, 3, "-1234\r", -123},
+      {0, 3, "12\x1b", 12}, // after the first key Esc accepts
+      {0, 3, "-\r", 0},
+      {0, 3, "-\x1b", 0},
+      {0, 3, "05\r", 0}, // "0" first: no more digits
+      {0, 3, "0{left}5\r", 0},
+      {0, 3, "0\b5\r", 5},
+      {0, 3, "0{left}{del}5\r", 5},
+      {0, 3, "1-\r", 1}, // a sign only at the start
+      {0, 3, "--5\r", -5},
+      {0, 3, "-5{left}{left}-\r", -5},
+      {0, 3, "12{left}{left}-\r", -2}, // typing overwrites
+      {0, 3, "123{left}9\r", 129},
+      {0, 3, "5{left}7\r", 7},
+      {0, 3, "123{left}{left}{del}\r", 13},
+      {0, 3, "123\b\b\r", 1},
+      {0, 3, "123\b\b\b\b-4\r", -4},
+      {0, 3, "12{left}{left}{left}{right}{right}{right}3\r", 123},
+      {0, 5, "32767\r", 32767},
+      {0, 5, "-32768\r", -32768},
+      {0, 5, "40000\r", -25536}, // wider than four digits: wraps
+      {0, 5, "-40000\r", 25536},
+      {0, 5, "99999\r", -31073},
+      {0, 7, "12345678\r", 24910},
+  };
+  run_number_cases(util, cases, sizeof cases / sizeof cases[0], true);
+}
+
+TEST_F(field_entry_test, enter_unsigned_key_scripts) {
+  const number_case cases[] = {
+      {7, 2, "\r", 7},           {7, 2, "\x1b", 7},
+      {7, 2, "-5\r", 5}, // no sign at all
+      {0, 2, "123\r", 12},       {0, 2, "5-\r", 5},
+      {0, 2, "09\r", 0},         {0, 2, "0\b9\r", 9},
+      {0, 2, "12{left}3\r", 13}, {0, 2, "12{left}{left}{del}\r", 2},
+      {0, 5, "65535\r", -1},     {0, 5, "32768\r", -32768},
+      {0, 6, "123456\r", -7616},
+  };
+  run_number_cases(util, cases, sizeof cases / sizeof cases[0], false);
+}
+
+TEST_F(field_entry_test, number_fields_blank_their_stretch_first) {
+  struct {
+    bool with_sign;
+    int16_t width;
+    int first_untouched;
+  } cases[] = {{true, 3, 16}, {false, 3, 15}, {true, 5, 18}, {false, 2, 14}};
+  for (const auto &c : cases) {
+    headless_reset();
+    fill_row(6);
+    feed("\r");
+    int16_t result = c.with_sign ? util.enter_signed(10, 6, 99, c.width)
+                                 : util.enter_unsigned(10, 6, 99, c.width);
+    EXPECT_EQ(result, 99);
+    EXPECT_EQ(character_at(9, 6), 'z');
+    for (int column = 10; column < c.first_untouched; column++) {
+      EXPECT_EQ(character_at(column, 6), ' ') << column;
+      EXPECT_EQ(attribute_at(column, 6), 15) << column;
+    }
+    EXPECT_EQ(character_at(c.first_untouched, 6), 'z') << c.width;
+  }
+}
+
+TEST_F(field_entry_test, number_fields_echo_and_rewrite_in_white) {
+  fill_row(6);
+  feed("123{left}\b");
+  EXPECT_THROW(util.enter_signed(10, 6, 0, 3), headless_script_exhausted);
+  // "123", cursor on the 3, Backspace removes the 2: "13" and a blank.
+  EXPECT_EQ(headless_text_at(10, 6, 4), "13  ");
+  EXPECT_EQ(attribute_at(10, 6), 15);
+  EXPECT_EQ(attribute_at(11, 6), 15);
+  EXPECT_EQ(console_cursor_column(), 11);
+  EXPECT_TRUE(console_cursor_visible());
+
+  headless_reset();
+  fill_row(6);
+  feed("45{left}{left}9");
+  EXPECT_THROW(util.enter_unsigned(10, 6, 0, 3), headless_script_exhausted);
+  EXPECT_EQ(headless_text_at(10, 6, 3), "95 ");
+  EXPECT_EQ(console_cursor_column(), 11);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// Pickers over the reference list files: one value, a value's name, one
+// name, and a set of flags. Each reads its file afresh on every call.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "area/tokenizer.h"
+#include "console/files.h"
+#include "ui/s_menu.h"
+#include "ui/util_class.h"
+
+namespace {
+
+// A list shows at most this many values, "(None)" included.
+const int most_values = 80;
+// A flag word has room for one entry per bit.
+const int most_flags = 32;
+
+bool is_end_marker() {
+  return strcmp(scratch_buffer, "END") == 0;
+}
+
+// A name with a line break (a missing "~" in the file) would take two rows
+// of a list and shift every later entry off its value; it shows on one.
+void append_list_name(std::string &list, const char *name) {
+  for (const char *p = name; *p != '\0'; p++)
+    list.push_back(*p == '\n' || *p == '\r' ? ' ' : *p);
+}
+
+// The list window cuts its text in place and window construction uses the
+// scratch buffer, so every list gets a heap copy of its own.
+char *heap_copy(const std::string &text) {
+  char *copy = static_cast<char *>(malloc(text.size() + 1));
+  memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+FILE *open_list(util_class &util, const char *file_name) {
+  FILE *stream = file_open_read(file_name);
+  if (stream == nullptr) {
+    std::string message = "\n   Couldn't open file: ";
+    message += file_name;
+    util.message_box(message.c_str());
+  }
+  return stream;
+}
+
+int16_t run_list(std::string &list, int16_t x1, int16_t x2,
+                 int16_t frame_colour, int16_t hilite_colour, int16_t start) {
+  char *text = heap_copy(list);
+  s_menu *window = new s_menu(text, x1, 6, x2, 20, frame_colour, 7,
+                              hilite_colour, nullptr, 0);
+  window->draw();
+  int16_t result = window->run(start);
+  delete window;
+  free(text);
+  return result;
+}
+
+} // namespace
+
+int16_t util_class::pick_value(int16_t current, const char *file_name,
+                               int16_t frame_colour, int16_t hilite_colour,
+                               bool with_none) {
+  FILE *stream = open_list(*this, file_name);
+  if (stream == nullptr)
+    return current;
+  int16_t selected = 0;
+  std::string list;
+  std::vector<int16_t> values;
+  if (with_none) {
+    list = "(None)\n";
+    values.push_back(0);
+  }
+  while (static_cast<int>(values.size()) < most_values) {
+    read_text(stream);
+    if (is_end_marker())
+      break;
+    std::string name = scratch_buffer;
+    int16_t value = read_integer(stream);
+    if (value == current)
+      selected = static_cast<int16_t>(values.size());
+    values.push_back(value);
+    append_list_name(list, name.c_str());
+    list.push_back('\n');
+  }
+  fclose(stream);
+  if (!list.empty())
+    list.pop_back();
+
+  int16_t result =
+      run_list(list, 28, 52, frame_colour, hilite_colour, selected);
+  if (result < 0 || result >= static_cast<int>(values.size()))
+    return current;
+  return values[static_cast<size_t>(result)];
+}
+
+void util_class::show_value_name(int16_t value, const char *file_name,
+                                 int16_t left, int16_t row, int16_t right,
+                                 int16_t attribute) {
+  std::string name = "(Unknown)";
+  FILE *stream = file_open_read(file_name);
+  if (stream != nullptr) {
+    for (;;) {
+      read_text(stream);
+      if (is_end_marker())
+        break;
+      std::string entry = scratch_buffer;
+      if (read_integer(stream) == value) {
+        name = entry;
+        break;
+      }
+    }
+    fclose(stream);
+  }
+  put_line(name.c_str(), left, row, right, attribute);
+}
+
+char *util_class::pick_name(char *current, const char *file_name,
+                            int16_t frame_colour, int16_t hilite_colour) {
+  FILE *stream = open_list(*this, file_name);
+  if (stream == nullptr)
+    return current;
+  int16_t selected = 0;
+  std::string list = "(None)";
+  // The names in full: the window cuts the list's lines to its width, and
+  // a long name must not come back cut.
+  std::vector<std::string> names(1);
+  for (;;) {
+    read_text(stream);
+    if (is_end_marker())
+      break;
+    if (current != nullptr && strcmp(current, scratch_buffer) == 0)
+      selected = static_cast<int16_t>(names.size());
+    names.push_back(scratch_buffer);
+    list.push_back('\n');
+    append_list_name(list, scratch_buffer);
+  }
+  fclose(stream);
+
+  int16_t result =
+      run_list(list, 26, 54, frame_colour, hilite_colour, selected);
+  if (result < 0 || result >= static_cast<int>(names.size()))
+    return current;
+  free(current);
+  if (result == 0)
+    return nullptr;
+  return heap_copy(names[static_cast<size_t>(result)]);
+}
+
+uint32_t util_class::pick_flags(uint32_t flags, const char *file_name,
+                                int16_t frame_colour, int16_t hilite_colour) {
+  FILE *stream = open_list(*this, file_name);
+  if (stream == nullptr)
+    return flags;
+  std::string list;
+  std::string marks;
+  std::vector<uint32_t> masks;
+  // Entries past the 32nd have no bit of their own left; they are not shown.
+  while (static_cast<int>(masks.size()) < most_flags) {
+    read_text(stream);
+    if (is_end_marker())
+      break;
+    std::string name = scratch_buffer;
+    uint32_t mask = read_flag_value(stream);
+    if (!masks.empty()) {
+      list.push_back('\n');
+      marks.push_back('\n');
+    }
+    masks.push_back(mask);
+    append_list_name(list, name.c_str());
+    marks.push_back((mask & flags) != 0 ? static_cast<char>(check_mark) : ' ');
+  }
+  fclose(stream);
+
+  char *text = heap_copy(list);
+  char *mark_text = heap_copy(marks);
+  flag_menu *window = new flag_menu(text, mark_text, 29, 6, 52, 20,
+                                    frame_colour, 7, hilite_colour);
+  window->draw();
+  int16_t entry = 0;
+  for (;;) {
+    entry = window->run(entry);
+    if (entry < 0 || entry >= static_cast<int>(masks.size()))
+      break;
+    uint32_t mask = masks[static_cast<size_t>(entry)];
+    if ((flags & mask) != 0)
+      flags &= ~mask;
+    else
+      flags |= mask;
+  }
+  delete window;
+  free(mark_text);
+  free(text);
+  return flags;
+}

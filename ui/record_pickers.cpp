@@ -1,0 +1,155 @@
+// Pickers over the records of the open area, and the lines that show a
+// record reference in a field.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "area/records.h"
+#include "ui/s_menu.h"
+#include "ui/util_class.h"
+
+namespace {
+
+struct picker_style {
+  int16_t frame_colour;
+  int16_t hilite_colour;
+};
+
+const picker_style room_style = {2, 10};
+const picker_style object_style = {8, 15};
+const picker_style mobile_style = {4, 12};
+
+const int16_t picker_x1 = 21;
+
+const char *room_name(const room_class *room) {
+  return room->title;
+}
+const char *object_name(const obj_class *object) {
+  return object->short_description;
+}
+const char *mobile_name(const mob_class *mobile) {
+  return mobile->short_description;
+}
+
+// The list of one kind of record, the bar on the record of the current
+// vnum (the one nearest the head). Returns the chosen vnum, -1 for
+// "(None)", or -2 when nothing was chosen.
+template <typename record>
+int16_t pick_record(util_class &util, record *head,
+                    const char *(*name_of)(const record *), int16_t current,
+                    bool with_none, const picker_style &style,
+                    const char *footer, int16_t footer_offset) {
+  std::string list;
+  if (with_none)
+    list = "(None)";
+  std::vector<int16_t> vnums;
+  int16_t selected = -1;
+  for (record *p = head; p != nullptr; p = p->next) {
+    if (selected < 0 && p->vnum == current)
+      selected = static_cast<int16_t>(vnums.size() + (with_none ? 1 : 0));
+    vnums.push_back(p->vnum);
+    util.add_list_line(list, p->vnum, name_of(p));
+  }
+  if (selected < 0)
+    selected = 0;
+
+  // The window cuts its text in place, so it gets a heap copy.
+  char *text = static_cast<char *>(malloc(list.size() + 1));
+  memcpy(text, list.c_str(), list.size() + 1);
+  int16_t footer_column = static_cast<int16_t>(picker_x1 + 1 + footer_offset);
+  s_menu *window = new s_menu(text, picker_x1, 6, 59, 20, style.frame_colour, 7,
+                              style.hilite_colour, footer, footer_column);
+  window->draw();
+  int16_t result = window->run(selected);
+  delete window;
+  free(text);
+
+  if (result < 0)
+    return -2;
+  if (with_none) {
+    if (result == 0)
+      return -1;
+    result--;
+  }
+  if (result >= static_cast<int>(vnums.size()))
+    return -2;
+  return vnums[static_cast<size_t>(result)];
+}
+
+void show_record_line(util_class &util, int16_t vnum, bool exists,
+                      const char *name, int16_t left, int16_t row,
+                      int16_t right, int16_t attribute) {
+  std::string line;
+  if (vnum <= 0) {
+    line = "(None)";
+  } else {
+    char number[16];
+    snprintf(number, sizeof number, "#%i: ", vnum);
+    line = number;
+    line += exists ? text_or_empty(name) : "(Unknown)";
+  }
+  util.put_line(line.c_str(), left, row, right, attribute);
+}
+
+} // namespace
+
+void util_class::add_list_line(std::string &list, int16_t vnum,
+                               const char *name) {
+  if (!list.empty())
+    list.push_back('\n');
+  char number[16];
+  snprintf(number, sizeof number, "#%i: ", vnum);
+  list += number;
+  // A line break in a name would split its line in two and put every
+  // later record on the wrong line.
+  for (const char *p = text_or_empty(name); *p != '\0'; p++)
+    list.push_back(*p == '\n' || *p == '\r' ? ' ' : *p);
+}
+
+int16_t util_class::pick_room(int16_t current, bool with_none) {
+  int16_t result = pick_record<room_class>(*this, room_list, room_name, current,
+                                           with_none, room_style, nullptr, 0);
+  return result == -2 ? current : result;
+}
+
+int16_t util_class::pick_object(int16_t current, bool with_none) {
+  int16_t result = pick_record<obj_class>(*this, obj_list, object_name, current,
+                                          with_none, object_style, nullptr, 0);
+  return result == -2 ? current : result;
+}
+
+int16_t util_class::pick_mobile(int16_t current, bool with_none,
+                                const char *footer, int16_t footer_offset) {
+  int16_t result =
+      pick_record<mob_class>(*this, mob_list, mobile_name, current, with_none,
+                             mobile_style, footer, footer_offset);
+  if (result == -2)
+    return footer != nullptr ? -1 : current;
+  return result;
+}
+
+void util_class::show_room(int16_t vnum, int16_t left, int16_t row,
+                           int16_t right, int16_t attribute) {
+  room_class *room = vnum > 0 ? find_room(vnum) : nullptr;
+  show_record_line(*this, vnum, room != nullptr,
+                   room != nullptr ? room->title : nullptr, left, row, right,
+                   attribute);
+}
+
+void util_class::show_object(int16_t vnum, int16_t left, int16_t row,
+                             int16_t right, int16_t attribute) {
+  obj_class *object = vnum > 0 ? find_obj(vnum) : nullptr;
+  show_record_line(*this, vnum, object != nullptr,
+                   object != nullptr ? object->short_description : nullptr,
+                   left, row, right, attribute);
+}
+
+void util_class::show_mobile(int16_t vnum, int16_t left, int16_t row,
+                             int16_t right, int16_t attribute) {
+  mob_class *mobile = vnum > 0 ? find_mob(vnum) : nullptr;
+  show_record_line(*this, vnum, mobile != nullptr,
+                   mobile != nullptr ? mobile->short_description : nullptr,
+                   left, row, right, attribute);
+}
