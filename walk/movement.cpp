@@ -1,0 +1,127 @@
+// Moving through exits, with the doors passed on the way, and "goto".
+#include <string>
+
+#include "console/console.h"
+#include "walk/arguments.h"
+#include "walk/commands.h"
+#include "walk/list_names.h"
+#include "walk/room_view.h"
+
+namespace {
+
+// The first door reset of the exit decides its state.
+const reset_class *door_reset_of(int16_t room_vnum, int direction) {
+  for (const reset_class *reset = door_resets; reset != nullptr;
+       reset = reset->next)
+    if (reset->arg1 == room_vnum && reset->arg2 == direction)
+      return reset;
+  return nullptr;
+}
+
+void print_door_lines(const room_class &room, int direction) {
+  const exit_entry &exit = room.exits[direction];
+  console_print("* You just passed through a door of type ");
+  print_value_name(exit.door_type, "doors.lst", name_style::as_written);
+  console_print(".\n* It had ");
+  const reset_class *reset = door_reset_of(room.vnum, direction);
+  if (reset == nullptr) {
+    console_print("not been reset to anything.\n");
+    return;
+  }
+  const char *state = reset->arg3 == 0   ? "Open"
+                      : reset->arg3 == 1 ? "Closed"
+                                         : "Locked";
+  console_print_format("been reset to %s.\n", state);
+}
+
+room_class *arrive(room_class &room) {
+  empty_argument();
+  print_room_view(room);
+  return &room;
+}
+
+// A vnum typed as digits; false when it is too large to be one.
+bool typed_vnum(const char *text, int16_t &vnum) {
+  int value = 0;
+  for (const char *p = text; *p != '\0'; p++) {
+    value = value * 10 + (*p - '0');
+    if (value > 32767)
+      return false;
+  }
+  vnum = static_cast<int16_t>(value);
+  return true;
+}
+
+bool all_digits(const char *text) {
+  if (*text == '\0')
+    return false;
+  for (const char *p = text; *p != '\0'; p++)
+    if (*p < '0' || *p > '9')
+      return false;
+  return true;
+}
+
+} // namespace
+
+room_class *move_command(room_class &room, int direction) {
+  const exit_entry &exit = room.exits[direction];
+  if (exit.to_room <= 0) {
+    console_print("Alas, you cannot go that way.\n");
+    return &room;
+  }
+  room_class *destination = find_room(exit.to_room);
+  if (destination == nullptr) {
+    console_print_format("Can't go there, Room #%i not in area.\n",
+                         exit.to_room);
+    return &room;
+  }
+  if (exit.door_type > 0)
+    print_door_lines(room, direction);
+  return arrive(*destination);
+}
+
+room_class *goto_command(room_class &room) {
+  if (argument_empty()) {
+    console_print("Goto where?\n");
+    return &room;
+  }
+  if (all_digits(argument_text())) {
+    int16_t vnum = 0;
+    bool fits = typed_vnum(argument_text(), vnum);
+    empty_argument();
+    room_class *destination = fits ? find_room(vnum) : nullptr;
+    if (destination == nullptr) {
+      console_print("No such location.\n");
+      return &room;
+    }
+    return arrive(*destination);
+  }
+
+  std::string word;
+  int count;
+  take_argument_word(word, count);
+  // Mobiles are looked for in every room, not only this one.
+  const reset_class *found = nullptr;
+  for (const reset_class *reset = mob_resets; reset != nullptr;
+       reset = reset->next) {
+    if (reset->command != 'M')
+      continue;
+    const mob_class *mobile = find_mob(reset->arg1);
+    if (mobile == nullptr || !keyword_match(word.c_str(), mobile->names))
+      continue;
+    if (--count == 0) {
+      found = reset;
+      break;
+    }
+  }
+  if (found == nullptr) {
+    console_print("No such location.\n");
+    return &room;
+  }
+  room_class *destination = find_room(found->arg3);
+  if (destination == nullptr) {
+    console_print_format("Room #%i is not in this area.\n", found->arg3);
+    return &room;
+  }
+  return arrive(*destination);
+}

@@ -1,0 +1,36 @@
+// New rooms: the one made on entering an area without rooms, and
+// "rcreate", which links a new room to the current one both ways.
+#include "console/console.h"
+#include "walk/arguments.h"
+#include "walk/commands.h"
+
+room_class *make_walk_room(area_class &area) {
+  int16_t vnum = first_free_vnum(room_list, area.area_number);
+  if (vnum < 0)
+    return nullptr;
+  room_class *room = new room_class(vnum);
+  room->title = copy_text("A Room");
+  room->description = copy_text("You see an empty room.");
+  return room;
+}
+
+void rcreate_command(area_class &area, room_class &room) {
+  if (argument_empty()) {
+    console_print("Rcreate in which direction?\n");
+    return;
+  }
+  int direction = direction_of_word(argument_text());
+  if (direction < 0) {
+    console_print("Rcreate argument must be a direction.\n");
+    return;
+  }
+  room_class *created = make_walk_room(area);
+  if (created == nullptr) {
+    console_print("No free vnum is left for a new room.\n");
+    return;
+  }
+  // Only the destinations change; keys, doors and texts of the exits stay.
+  room.exits[direction].to_room = created->vnum;
+  created->exits[opposite_direction(direction)].to_room = room.vnum;
+  console_print("Ok.\n");
+}
