@@ -1,11 +1,13 @@
 #include "console/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -39,6 +41,34 @@ int cookie_close(void *cookie) {
   return result;
 }
 
+// The same failure for a file written through a plain descriptor, as the
+// new file of a replacement is.
+struct failing_descriptor {
+  int descriptor;
+  long left;
+};
+
+ssize_t descriptor_write(void *cookie, const char *data, size_t size) {
+  failing_descriptor *c = static_cast<failing_descriptor *>(cookie);
+  if (c->left <= 0)
+    return -1;
+  size_t take = size;
+  if (static_cast<long>(take) > c->left)
+    take = static_cast<size_t>(c->left);
+  ssize_t written = write(c->descriptor, data, take);
+  if (written <= 0)
+    return -1;
+  c->left -= static_cast<long>(written);
+  return written;
+}
+
+int descriptor_close(void *cookie) {
+  failing_descriptor *c = static_cast<failing_descriptor *>(cookie);
+  int result = close(c->descriptor);
+  delete c;
+  return result;
+}
+
 std::vector<std::string> folder_names() {
   std::vector<std::string> names;
   DIR *dir = opendir(".");
@@ -59,6 +89,43 @@ bool is_ordinary_file(const char *name) {
 bool less_ignoring_case(const std::string &a, const std::string &b) {
   int c = strcasecmp(a.c_str(), b.c_str());
   return c != 0 ? c < 0 : a < b;
+}
+
+// "dir/" for "dir/name", "" for a name of the current folder.
+std::string folder_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string base_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links to the path they finally name, which need not
+// exist yet; false on a loop or a link that cannot be read.
+bool follow_links(std::string &path) {
+  for (int hops = 0; hops < 40; hops++) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+      return true;
+    std::vector<char> buffer(static_cast<size_t>(info.st_size) + 256);
+    ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
+    if (length <= 0 || static_cast<size_t>(length) >= buffer.size())
+      return false;
+    std::string link(buffer.data(), static_cast<size_t>(length));
+    path = link[0] == '/' ? link : folder_of(path) + link;
+  }
+  return false;
+}
+
+// The rename itself is only durable once the folder is on the disk too.
+void sync_folder(const std::string &folder) {
+  int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+  if (descriptor < 0)
+    return;
+  fsync(descriptor);
+  close(descriptor);
 }
 
 } // namespace
@@ -104,6 +171,127 @@ bool file_delete(const char *name) {
   return unlink(file_resolve_name(name).c_str()) == 0;
 }
 
+bool file_readable_ordinary(const char *name) {
+  FILE *file = file_open_read(name);
+  if (file == nullptr)
+    return false;
+  struct stat info;
+  bool ordinary = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+  fclose(file);
+  return ordinary;
+}
+
+bool file_try_create(const char *name) {
+  if (fail_next_open_write) {
+    fail_next_open_write = false;
+    return false;
+  }
+  // Anything already there under the name in any case (a folder, a link
+  // leading nowhere) is what a later save would write to, and cannot be.
+  struct stat info;
+  if (lstat(file_resolve_name(name).c_str(), &info) == 0)
+    return false;
+  int descriptor = open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (descriptor < 0)
+    return false;
+  close(descriptor);
+  unlink(name);
+  return true;
+}
+
+bool file_replace_begin(file_replacement &replacement, const char *name) {
+  replacement = file_replacement();
+  if (fail_next_open_write) {
+    fail_next_open_write = false;
+    return false;
+  }
+  std::string target = file_resolve_name(name);
+  if (!follow_links(target))
+    return false;
+  struct stat info;
+  bool existed = lstat(target.c_str(), &info) == 0;
+  mode_t mode;
+  if (existed) {
+    // Writing a read-only file is refused, as opening it would be.
+    if (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0)
+      return false;
+    mode = info.st_mode & 07777;
+  } else {
+    if (errno != ENOENT)
+      return false;
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  // Hidden, so that the load list never shows a file left by a crash.
+  std::string pattern = folder_of(target) + "." + base_of(target) + ".XXXXXX";
+  std::vector<char> temporary(pattern.begin(), pattern.end());
+  temporary.push_back('\0');
+  int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0)
+    return false;
+  if (existed && fchown(descriptor, info.st_uid, info.st_gid) != 0) {
+    // Only root may give the file another owner; the permissions still
+    // follow the old file.
+  }
+  FILE *stream = nullptr;
+  if (fchmod(descriptor, mode) == 0) {
+    if (fail_after_bytes >= 0) {
+      failing_descriptor *cookie =
+          new failing_descriptor{descriptor, fail_after_bytes};
+      fail_after_bytes = -1;
+      cookie_io_functions_t functions = {nullptr, descriptor_write, nullptr,
+                                         descriptor_close};
+      stream = fopencookie(cookie, "w", functions);
+      if (stream == nullptr)
+        delete cookie;
+    } else {
+      stream = fdopen(descriptor, "w");
+    }
+  }
+  if (stream == nullptr) {
+    close(descriptor);
+    unlink(temporary.data());
+    return false;
+  }
+  replacement.stream = stream;
+  replacement.descriptor = descriptor;
+  replacement.target = target;
+  replacement.temporary = temporary.data();
+  return true;
+}
+
+bool file_replace_commit(file_replacement &replacement) {
+  if (replacement.stream == nullptr)
+    return false;
+  bool written = fflush(replacement.stream) == 0 &&
+                 ferror(replacement.stream) == 0 &&
+                 fsync(replacement.descriptor) == 0;
+  if (fclose(replacement.stream) != 0)
+    written = false;
+  replacement.stream = nullptr;
+  replacement.descriptor = -1;
+  if (written &&
+      rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0)
+    written = false;
+  if (!written) {
+    unlink(replacement.temporary.c_str());
+    return false;
+  }
+  sync_folder(folder_of(replacement.target));
+  return true;
+}
+
+void file_replace_abort(file_replacement &replacement) {
+  if (replacement.stream != nullptr)
+    fclose(replacement.stream);
+  replacement.stream = nullptr;
+  replacement.descriptor = -1;
+  if (!replacement.temporary.empty())
+    unlink(replacement.temporary.c_str());
+  replacement.temporary.clear();
+}
+
 std::vector<std::string> list_area_files() {
   std::vector<std::string> found;
   for (const std::string &name : folder_names()) {
@@ -119,8 +307,12 @@ std::vector<std::string> list_area_files() {
   return found;
 }
 
-void files_fail_next_open_write() { fail_next_open_write = true; }
-void files_fail_writes_after(long bytes) { fail_after_bytes = bytes; }
+void files_fail_next_open_write() {
+  fail_next_open_write = true;
+}
+void files_fail_writes_after(long bytes) {
+  fail_after_bytes = bytes;
+}
 void files_clear_failures() {
   fail_next_open_write = false;
   fail_after_bytes = -1;

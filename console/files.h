@@ -22,9 +22,39 @@ bool file_delete(const char *name);
 // end in ".are" in any case, in name order ignoring case.
 std::vector<std::string> list_area_files();
 
+// An ordinary file (or a link to one) that matches the name and can be
+// opened for reading; a folder of that name is not one.
+bool file_readable_ordinary(const char *name);
+// Whether a file of exactly this name can be made here: creates it anew
+// (never through a link, never over anything that exists) and removes it
+// again.
+bool file_try_create(const char *name);
+
+// Replacing a file without ever destroying the old one: the new content
+// goes to a new hidden file beside it, which takes the old one's place
+// only once every byte of it is on the disk. The name is matched ignoring
+// case, a symbolic link is followed so that it stays a link to a file with
+// the new content, and the new file gets the old one's permissions.
+struct file_replacement {
+  FILE *stream = nullptr; // where the new content is written
+  int descriptor = -1;
+  std::string target;    // the file that is replaced, links followed
+  std::string temporary; // the new file until it is put in place
+};
+// False, with nothing created, when the new file cannot be made or the
+// old one is not an ordinary file that may be written.
+bool file_replace_begin(file_replacement &replacement, const char *name);
+// Flushes the new file to the disk and renames it over the old one. On any
+// failure the old file stays as it was, the new one is removed, and the
+// result is false.
+bool file_replace_commit(file_replacement &replacement);
+// Drops the new file; the old one stays as it was.
+void file_replace_abort(file_replacement &replacement);
+
 // Seams for tests, which run as root and so cannot rely on permissions:
-// the next file_open_write fails, or the next file opened for writing
-// fails once the given number of bytes has been written.
+// the next file_open_write (or file_try_create, or file_replace_begin)
+// fails, or the next file opened for writing (by either way) fails once
+// the given number of bytes has been written.
 void files_fail_next_open_write();
 void files_fail_writes_after(long bytes);
 void files_clear_failures();

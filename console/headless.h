@@ -23,6 +23,10 @@ void headless_keys(const std::string &keys);
 void headless_key(int code);
 void headless_extended_key(int scan_code);
 int headless_keys_left();
+// Called before each key is taken from the script (null for none), so that
+// a test can see the screen at every key, message boxes included.
+// headless_reset removes it.
+void headless_set_key_observer(void (*observer)());
 
 // Everything written with console_print, echo of read lines included.
 const std::string &headless_transcript();

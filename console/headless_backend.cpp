@@ -12,6 +12,7 @@ namespace {
 std::deque<int> script;
 int seconds_waited = 0;
 bool started = false;
+void (*key_observer)() = nullptr;
 
 } // namespace
 
@@ -19,6 +20,8 @@ void backend_start() { started = true; }
 void backend_stop() { started = false; }
 
 int backend_read_key() {
+  if (key_observer != nullptr)
+    key_observer();
   if (script.empty())
     throw headless_script_exhausted(
         "a screen asked for a key after the script ran out; the screen:\n" +
@@ -34,6 +37,7 @@ void headless_reset() {
   script.clear();
   seconds_waited = 0;
   started = false;
+  key_observer = nullptr;
   console_reset_state();
   transcript_enable(true);
 }
@@ -50,6 +54,8 @@ void headless_extended_key(int scan_code) {
 }
 
 int headless_keys_left() { return static_cast<int>(script.size()); }
+
+void headless_set_key_observer(void (*observer)()) { key_observer = observer; }
 
 const std::string &headless_transcript() { return transcript_text(); }
 int headless_seconds_waited() { return seconds_waited; }

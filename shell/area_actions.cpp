@@ -1,12 +1,19 @@
 #include "shell/area_actions.h"
 
+#include "area/lifecycle.h"
+#include "walk/walk.h"
+
 namespace {
 const char *no_area = "\n      No Area Created or Loaded.";
 }
 
-void create_area_action(area_class &area) { (void)area; }
+void create_area_action(area_class &area) {
+  create_area(area);
+}
 
-void load_area_action(area_class &area) { (void)area; }
+void load_area_action(area_class &area) {
+  load_area(area);
+}
 
 void edit_area_action(area_class &area) {
   if (!area.is_open()) {
@@ -17,14 +24,9 @@ void edit_area_action(area_class &area) {
 }
 
 bool save_area_action(area_class &area) {
-  (void)area;
-  return false;
+  return save_current_area(area);
 }
 
 void walk_area_action(area_class &area) {
-  if (!area.is_open()) {
-    area.message_box(no_area);
-    return;
-  }
-  area.message_box("\n   Walk-through comes in a later step.");
+  walk_through_mode(area);
 }

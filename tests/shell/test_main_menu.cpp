@@ -14,7 +14,7 @@ protected:
   // Runs the menu until the script is used up and the menu waits again; the
   // screen is then what the user sees at that moment.
   void run_until_waiting() {
-    EXPECT_THROW(run_main_menu(area), headless_script_exhausted);
+    leave_waiting([&] { run_main_menu(area); });
   }
   // Runs the menu, which must return (Exit) with every key used.
   void run_to_exit() {
@@ -38,9 +38,13 @@ TEST_F(main_menu_test, draws_the_menu_window) {
   EXPECT_EQ(character_at(50, 18), 188);
   EXPECT_EQ(attribute_at(40, 8), 3);
   EXPECT_EQ(attribute_at(30, 12), 3);
-  const char *entries[] = {"Create a New Area", "Load an Area",
-                           "Edit Current Area", "Save Area",
-                           "Walk-Through Mode", "Credits", "Exit"};
+  const char *entries[] = {"Create a New Area",
+                           "Load an Area",
+                           "Edit Current Area",
+                           "Save Area",
+                           "Walk-Through Mode",
+                           "Credits",
+                           "Exit"};
   for (int i = 0; i < 7; i++)
     EXPECT_EQ(headless_text_at(32, 10 + i, 17).substr(0, strlen(entries[i])),
               entries[i]);
@@ -55,8 +59,11 @@ TEST_F(main_menu_test, bar_moves_and_wraps) {
   struct {
     std::initializer_list<int> keys;
     int row;
-  } cases[] = {{{down}, 11}, {{down, down, up}, 11}, {{up}, 16},
-               {{up, down}, 10}, {{27}, 16}};
+  } cases[] = {{{down}, 11},
+               {{down, down, up}, 11},
+               {{up}, 16},
+               {{up, down}, 10},
+               {{27}, 16}};
   for (auto &c : cases) {
     headless_reset();
     press(c.keys);
@@ -102,10 +109,9 @@ TEST_F(main_menu_test, credit_lines_stay_inside_their_columns) {
   // its last, inside the red frame.
   struct {
     int row, left, right;
-  } rows[] = {{5, 33, 61},  {6, 32, 62},  {7, 35, 61},
-              {9, 27, 66},  {11, 23, 63}, {12, 18, 66},
-              {13, 9, 72},  {14, 23, 66}, {16, 11, 72},
-              {17, 15, 72}, {18, 24, 72}, {21, 13, 72}};
+  } rows[] = {{5, 33, 61},  {6, 32, 62},  {7, 35, 61},  {9, 27, 66},
+              {11, 23, 63}, {12, 18, 66}, {13, 9, 72},  {14, 23, 66},
+              {16, 11, 72}, {17, 15, 72}, {18, 24, 72}, {21, 13, 72}};
   press({up, up, 13});
   run_until_waiting();
   for (auto &r : rows) {
@@ -127,14 +133,16 @@ TEST_F(main_menu_test, edit_and_walk_without_an_area_set_the_flag) {
       press({down});
     press({13});
     run_until_waiting();
-    EXPECT_EQ(headless_text_at(21, 11, 33), "      No Area Created or Loaded. ");
+    EXPECT_EQ(headless_text_at(21, 11, 33),
+              "      No Area Created or Loaded. ");
     headless_reset();
     for (int i = 0; i < entry; i++)
       press({down});
     press({13, ' ', 27, 13}); // the message, then Esc to Exit
     run_until_waiting();
     // Exit now asks; the bar stands on Exit under the box.
-    EXPECT_EQ(headless_text_at(21, 11, 33), "   Save Current Area First(Y/N)? ");
+    EXPECT_EQ(headless_text_at(21, 11, 33),
+              "   Save Current Area First(Y/N)? ");
   }
 }
 

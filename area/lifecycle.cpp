@@ -1,0 +1,245 @@
+// Creating, loading and saving the one area.
+#include "area/lifecycle.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "area/area_file.h"
+#include "area/records.h"
+#include "console/console.h"
+#include "console/files.h"
+#include "ui/s_menu.h"
+#include "ui/textwin.h"
+
+namespace {
+
+const char *illegal_name = "\n        Illegal Filename.";
+
+bool is_yes(char key) {
+  return key == 'Y' || key == 'y';
+}
+bool is_no(char key) {
+  return key == 'N' || key == 'n';
+}
+
+// Only a plain name of the current folder may reach the file system: no
+// folder part, no control character, and something before the first ".",
+// since ".x" would become the hidden ".ARE" that the load list never shows.
+bool plain_file_name(const char *name) {
+  if (*name == '.')
+    return false;
+  for (const char *p = name; *p != '\0'; p++) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '/' || c < 32 || c == 127)
+      return false;
+  }
+  return true;
+}
+
+// Letters only: other bytes are kept whatever the locale says of them.
+char upper_case(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The answer to "Save First(Y/N)?": true when the open area may be closed,
+// false when it stays (another key, or a save that failed, so that no
+// unsaved work is dropped).
+bool save_first(area_class &area, const char *question, bool &saved) {
+  char key = area.message_box(question);
+  saved = false;
+  if (is_yes(key)) {
+    if (!save_current_area(area))
+      return false;
+    saved = true;
+    return true;
+  }
+  return is_no(key);
+}
+
+struct hundred_count {
+  int16_t hundred;
+  int count;
+};
+
+void count_hundred(std::vector<hundred_count> &table, int16_t vnum) {
+  int16_t hundred = static_cast<int16_t>(vnum / 100);
+  for (hundred_count &entry : table)
+    if (entry.hundred == hundred) {
+      entry.count++;
+      return;
+    }
+  if (table.size() < 10)
+    table.push_back(hundred_count{hundred, 1});
+}
+
+} // namespace
+
+char *check_file_name(char *name) {
+  util_class util;
+  if (name == nullptr || *name == '\0' || !plain_file_name(name)) {
+    free(name);
+    util.message_box(illegal_name);
+    return nullptr;
+  }
+  std::string checked;
+  for (const char *p = name; *p != '\0' && *p != '.'; p++)
+    checked.push_back(upper_case(*p));
+  free(name);
+  checked += ".ARE";
+  if (checked.size() > 12) {
+    util.message_box("\n     Illegal Filename.  Too Long.");
+    return nullptr;
+  }
+  if (file_readable_ordinary(checked.c_str())) {
+    char key = util.message_box(" A File with the Name Already Exsists.\n"
+                                "           Use Anyway(Y/N)?");
+    if (!is_yes(key))
+      return nullptr;
+  } else if (!file_try_create(checked.c_str())) {
+    util.message_box("\n          Illegal Filename.");
+    return nullptr;
+  }
+  return copy_text(checked.c_str());
+}
+
+bool most_common_hundred(int16_t &hundred) {
+  std::vector<hundred_count> table;
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+    count_hundred(table, mob->vnum);
+  for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next)
+    count_hundred(table, obj->vnum);
+  for (room_class *room = room_list; room != nullptr; room = room->next)
+    count_hundred(table, room->vnum);
+  if (table.empty())
+    return false;
+  const hundred_count *best = &table[0];
+  for (const hundred_count &entry : table)
+    if (entry.count > best->count)
+      best = &entry;
+  hundred = best->hundred;
+  return true;
+}
+
+std::string backup_name(const char *file_name) {
+  std::string name = text_or_empty(file_name);
+  return name.substr(0, name.find('.')) + ".TLV";
+}
+
+bool save_current_area(area_class &area) {
+  return save_area(area);
+}
+
+void create_area(area_class &area) {
+  if (area.is_open()) {
+    bool saved;
+    if (!save_first(area,
+                    "    Area already Created or Loaded.\n"
+                    "            Save First(Y/N)?",
+                    saved))
+      return;
+    area.close_area();
+  }
+  char text[] = "~1~. Area Number:\n~2~. Filename:";
+  std::unique_ptr<textwin> window(new textwin(text, 26, 10, 55, 15, 5, 7, 13));
+  window->draw();
+  for (;;) {
+    if (area.area_number >= 0)
+      area.put_number(area.area_number, 44, 12, 53, 15);
+    area.put_line(area.file_name, 41, 13, 53, 15);
+    int key = console_get_key();
+    if (key == 0) {
+      console_drop_pending_scan();
+      continue;
+    }
+    if (key == key_escape)
+      break;
+    if (key == '1') {
+      area.area_number = area.enter_unsigned(44, 12, area.area_number, 3);
+      if (area.area_number < 0 || area.area_number > 326) {
+        area.message_box("\n Area Number must be between 0 and 326");
+        area.area_number = -1;
+      }
+    } else if (key == '2') {
+      char *typed = area.enter_text(41, 13, area.file_name, 12);
+      area.file_name = nullptr; // enter_text took the old name over
+      area.file_name = check_file_name(typed);
+    }
+  }
+  if (area.area_number < 0 || area.area_number > 326) {
+    area.area_number = -1;
+    free(area.file_name);
+    area.file_name = nullptr;
+    area.message_box("\nIllegal Area Number. Area not Created.");
+  } else if (area.file_name == nullptr) {
+    area.area_number = -1;
+    area.message_box("\n Illegal Filename. Area not Created.");
+  }
+}
+
+void load_area(area_class &area) {
+  std::vector<std::string> names = list_area_files();
+  if (names.empty()) {
+    area.message_box("\nNo Area(.are) File in Current Directory");
+    return;
+  }
+  // The list is as long as the folder makes it, and the window cuts its
+  // lines in place: the chosen name is taken from names, not from here.
+  std::string joined;
+  for (size_t i = 0; i < names.size(); i++) {
+    if (i > 0)
+      joined += '\n';
+    joined += names[i];
+  }
+  std::vector<char> text(joined.begin(), joined.end());
+  text.push_back('\0');
+  int16_t chosen;
+  {
+    std::unique_ptr<s_menu> list(new s_menu(
+        text.data(), 21, 6, 59, 20, 5, 7, 13, "Choose Area File to Load", 28));
+    list->draw();
+    chosen = list->run(0);
+  }
+  if (chosen < 0 || static_cast<size_t>(chosen) >= names.size())
+    return;
+  const std::string &name = names[static_cast<size_t>(chosen)];
+  FILE *stream = file_open_read(name.c_str());
+  if (stream == nullptr) {
+    area.message_box("\n        Couldn't open File.");
+    return;
+  }
+  if (area.is_open()) {
+    bool saved;
+    if (!save_first(area,
+                    "    Area already Created or Loaded.\n"
+                    "           Save First(Y/N)?",
+                    saved)) {
+      fclose(stream);
+      return;
+    }
+    if (saved) {
+      // The save may have put a new file in the chosen one's place (the
+      // open area's own file chosen again): read what is there now.
+      fclose(stream);
+      stream = file_open_read(name.c_str());
+      if (stream == nullptr) {
+        area.message_box("\n        Couldn't open File.");
+        return;
+      }
+    }
+    area.close_area();
+  }
+  area.file_name = copy_text(name.c_str());
+  read_area_file(area, stream);
+  fclose(stream);
+  int16_t hundred = 0;
+  // A hundred below 0 would make the loaded area count as not open.
+  if (!most_common_hundred(hundred) || hundred < 0)
+    hundred = 0;
+  area.area_number = hundred;
+  sort_by_vnum(mob_list);
+  sort_by_vnum(obj_list);
+  sort_by_vnum(room_list);
+  write_area_file(area, backup_name(area.file_name).c_str());
+}

@@ -1,0 +1,33 @@
+// Opening and ending the one area: create, load, save and the file name
+// test that create and the area header share.
+#ifndef AREAFORGE_LIFECYCLE_H
+#define AREAFORGE_LIFECYCLE_H
+
+#include <cstdint>
+#include <string>
+
+#include "area/area_class.h"
+
+// Asks whether to save an open area, then lets the user enter the number
+// and file name of a new, empty one.
+void create_area(area_class &area);
+// Lets the user choose an area file of the current folder, replaces the
+// open area with it (asking to save first) and writes the backup copy.
+void load_area(area_class &area);
+// Writes the open area under its own file name; true when the whole file
+// was written (the writer reports any failure itself).
+bool save_current_area(area_class &area);
+
+// Takes over the typed name and frees it. The result is a new upper-case
+// name of this folder ending in ".ARE", or null when the name was refused
+// (with a message) or the user declined an existing file.
+char *check_file_name(char *name);
+
+// The hundred (vnum / 100) that the most mobiles, objects and rooms share,
+// counted in list order over at most ten hundreds, the first to enter
+// winning a tie; false when there are no such records.
+bool most_common_hundred(int16_t &hundred);
+// The file name up to its first "." followed by ".TLV".
+std::string backup_name(const char *file_name);
+
+#endif
