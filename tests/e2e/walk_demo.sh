@@ -1,0 +1,59 @@
+#!/bin/bash
+# The real program in tmux: load the demo area, walk a few rooms of it,
+# look at a mobile, and leave walk-through mode and the program.
+#
+#   bash walk_demo.sh <path-to-areaforge> <source-dir>
+
+source "$(dirname "$0")/e2e_support.bash" "$@"
+
+# screen_has TEXT: some row of the captured screen holds the text.
+screen_has() {
+  local row
+  for ((row = 1; row <= 25; row++)); do
+    [[ "${screen_text[row]}" == *"$1"* ]] && return 0
+  done
+  say "no row holds '$1'"
+  return 1
+}
+# command NAME TEXT: types a command line and Enter.
+command() {
+  tmux_ send-keys -t "$1" -l "$2"
+  tmux_ send-keys -t "$1" Enter
+}
+
+start_run walk
+cp "$e2e_source/demo/HARBOUR.ARE" "$e2e_work/walk/world/" ||
+  fail "cannot copy the demo area"
+wait_for walk "the main menu" main_menu_with_bar 0
+keys walk Down Enter
+wait_for walk "the list of area files" screen_has "HARBOUR.ARE"
+keys walk Enter
+wait_for walk "the menu after the load" main_menu_with_bar 1
+
+keys walk Down Down Down Enter
+wait_for walk "the first room" screen_has "[4200] The Harbour Gate"
+screen_has "[Exits: north]" || fail "walk: the gate shows no exits line"
+screen_has "<1000hp 1000ma 1000mv >" || fail "walk: no prompt"
+
+command walk "north"
+wait_for walk "the quay to the north" screen_has "[4201] The Cobbled Quay"
+command walk "south"
+wait_for walk "back at the gate" screen_has "<1000hp 1000ma 1000mv > south"
+wait_for walk "the gate again" check_text 25 1 "<1000hp 1000ma 1000mv >"
+command walk "look guard"
+wait_for walk "the guard looked at" screen_has "dock guard"
+command walk "goto 4203"
+wait_for walk "the fish market" screen_has "[4203] The Fish Market"
+command walk "e"
+wait_for walk "the tavern to the east" screen_has "[4206] The Salted Eel"
+command walk "quit"
+wait_for walk "the main menu after quit" main_menu_with_bar 4
+
+# Walk-through counts as a change: Exit asks, N leaves with status 0.
+keys walk Escape Enter
+wait_for walk "the exit question" screen_has "Save Current Area First(Y/N)?"
+keys walk n
+status=$(wait_exit walk)
+[ "$status" == "0" ] || fail "walk: Exit ended with status $status"
+check_restored walk
+echo "walk_demo: ok"
