@@ -101,7 +101,9 @@ std::string format_text(const char *format, va_list args) {
 
 } // namespace
 
-const screen_cell *console_screen_cells() { return &cells[0][0]; }
+const screen_cell *console_screen_cells() {
+  return &cells[0][0];
+}
 
 void console_clear() {
   for (int row = 0; row < screen_rows; row++)
@@ -110,10 +112,18 @@ void console_clear() {
   cursor_row = 1;
 }
 
-void console_set_colour(int colour) { current_colour = colour & 0xff; }
-int console_colour() { return current_colour; }
-void console_show_cursor(bool visible) { cursor_visible = visible; }
-bool console_cursor_visible() { return cursor_visible; }
+void console_set_colour(int colour) {
+  current_colour = colour & 0xff;
+}
+int console_colour() {
+  return current_colour;
+}
+void console_show_cursor(bool visible) {
+  cursor_visible = visible;
+}
+bool console_cursor_visible() {
+  return cursor_visible;
+}
 
 void console_goto(int column, int row) {
   cursor_column = clamp(column, 1, screen_columns);
@@ -123,7 +133,9 @@ void console_goto(int column, int row) {
 int console_cursor_column() {
   return cursor_column > screen_columns ? screen_columns : cursor_column;
 }
-int console_cursor_row() { return cursor_row; }
+int console_cursor_row() {
+  return cursor_row;
+}
 
 void console_put_char(unsigned char c) {
   if (cursor_column > screen_columns)
@@ -204,7 +216,9 @@ int console_get_key() {
   return key & 0xff;
 }
 
-void console_drop_pending_scan() { pending_scan = -1; }
+void console_drop_pending_scan() {
+  pending_scan = -1;
+}
 
 void console_read_line(char *buffer, int max_length) {
   int length = 0;
@@ -223,8 +237,14 @@ void console_read_line(char *buffer, int max_length) {
       if (length > 0) {
         length--;
         buffer[length] = '\0';
-        if (cursor_column > 1)
+        // The echo may have wrapped: the last character then stands at the
+        // end of the row above.
+        if (cursor_column > 1) {
           cursor_column--;
+        } else if (cursor_row > 1) {
+          cursor_row--;
+          cursor_column = screen_columns;
+        }
         cells[cursor_row - 1][cursor_column - 1] =
             screen_cell{' ', static_cast<unsigned char>(current_colour)};
         if (keep_transcript && !transcript.empty())
@@ -243,10 +263,16 @@ void console_read_line(char *buffer, int max_length) {
   cursor_visible = was_visible;
 }
 
-void console_wait_seconds(int seconds) { backend_wait_seconds(seconds); }
+void console_wait_seconds(int seconds) {
+  backend_wait_seconds(seconds);
+}
 
-void console_start() { backend_start(); }
-void console_stop() { backend_stop(); }
+void console_start() {
+  backend_start();
+}
+void console_stop() {
+  backend_stop();
+}
 
 void console_exit(int status) {
   backend_stop();
@@ -258,7 +284,9 @@ void transcript_enable(bool enable) {
   keep_transcript = enable;
   transcript.clear();
 }
-const std::string &transcript_text() { return transcript; }
+const std::string &transcript_text() {
+  return transcript;
+}
 void console_reset_state() {
   console_clear();
   current_colour = 7;

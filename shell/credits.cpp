@@ -19,12 +19,13 @@ const credit_line credit_lines[] = {
     {11, 23, 63, 7, "Written by the AreaForge team."},
     {12, 18, 66, 7, "It creates, loads and saves Merc 2.x .are files,"},
     {13, 9, 72, 7,
-     "with editors for mobiles, shops, objects, rooms, exits and resets."},
+     "with editors for mobiles, shops, objects, rooms and resets."},
     {14, 23, 66, 7, "Walk your area before your players do."},
-    {16, 11, 72, 7, "The fourteen *.LST files name the flags, types and spells;"},
+    {16, 11, 72, 7,
+     "The fourteen *.LST files name the flags, types and spells;"},
     {17, 15, 72, 7, "edit them to match the tables of your own server."},
     {18, 24, 72, 7, "Save early and save often."},
-    {21, 13, 72, 7, "Thanks to the Diku and Merc authors, whose worlds it serves."},
+    {21, 13, 72, 7, "With thanks to the Merc authors, whose worlds it serves."},
 };
 
 } // namespace

@@ -29,11 +29,13 @@ int16_t run_menu_once(int16_t start) {
 } // namespace
 
 void prepare_screen(area_class &area) {
-  (void)area;
   util_class util;
   console_start();
   util.clear_screen();
   console_goto(1, 1);
+  // The list check has left its own count in the line counter; the first
+  // area read must count from 1. This also empties the nine record lists.
+  area.close_area();
   console_show_cursor(false);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/s_menu.h"
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -78,21 +77,20 @@ template <class list_type> int16_t run_list(list_type &list, int16_t start) {
 
 } // namespace
 
-s_menu::s_menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_,
-               int16_t y2_, int16_t frame, int16_t text_attr, int16_t hilite,
+s_menu::s_menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_,
+               int16_t frame, int16_t text_attr, int16_t hilite,
                const char *footer_, int16_t footer_column_)
-    : menu(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite),
-      top_line(text), top_index(0), footer(footer_),
-      footer_column(footer_column_), saved_footer(nullptr),
-      text_column(static_cast<int16_t>(x1_ + 2)) {
+    : menu(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite), top_line(text),
+      top_index(0), footer(footer_), footer_column(footer_column_),
+      saved_footer(nullptr), text_column(static_cast<int16_t>(x1_ + 2)) {
   if (footer != nullptr) {
     saved_footer = new screen_cell[2 * (x2 - x1 + 1)];
     console_read_cells(x1, y2 + 1, x2, y2 + 2, saved_footer);
   }
 }
 
-s_menu::s_menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_,
-               int16_t y2_, int16_t frame, int16_t text_attr, int16_t hilite,
+s_menu::s_menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_,
+               int16_t frame, int16_t text_attr, int16_t hilite,
                int16_t cut_width)
     : menu(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite, cut_width),
       top_line(text), top_index(0), footer(nullptr), footer_column(0),
@@ -121,16 +119,16 @@ void s_menu::draw_window() {
     console_set_colour(text_colour);
     for (int column = x1 + 1; column <= x2 - 1; column++)
       put_at(column, y2 + 1, ' ');
+    // The footer text stays inside the box, whose cells are all that the
+    // list restores.
     console_set_colour(hilite_colour);
-    console_goto(footer_column, y2 + 1);
-    console_put_text(footer);
+    int column = footer_column;
+    for (const char *p = footer; *p != '\0' && column <= x2 - 1; p++, column++)
+      if (column > x1)
+        put_at(column, y2 + 1, static_cast<unsigned char>(*p));
     console_set_colour(frame_colour);
   }
-  std::vector<screen_cell> blank(
-      static_cast<size_t>((x2 - x1 - 1) * (y2 - y1 - 1)),
-      screen_cell{' ', static_cast<unsigned char>(text_colour)});
-  if (!blank.empty())
-    console_write_cells(x1 + 1, y1 + 1, x2 - 1, y2 - 1, blank.data());
+  fill_blank(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
 }
 
 void s_menu::draw() {
@@ -150,8 +148,7 @@ void s_menu::draw_more() {
   put_at(x2 - 1, y1 + 1, 24);
   console_goto(more_column, y1 + 1);
   console_put_text("*MORE*");
-  console_set_colour(top_index + visible_rows() - 1 < last ? hilite_colour
-                                                           : 0);
+  console_set_colour(top_index + visible_rows() - 1 < last ? hilite_colour : 0);
   put_at(x1 + 1, y2 - 1, 25);
   put_at(x2 - 1, y2 - 1, 25);
   console_goto(more_column, y2 - 1);
@@ -185,7 +182,8 @@ void s_menu::scroll_down(int16_t n) {
 
 void s_menu::show_bar(int16_t attribute) {
   if (top_index <= current && current < top_index + visible_rows()) {
-    highlight_row(text_column, static_cast<int16_t>(y1 + 2 + current - top_index),
+    highlight_row(text_column,
+                  static_cast<int16_t>(y1 + 2 + current - top_index),
                   static_cast<int16_t>(x2 - 1), attribute);
     return;
   }
@@ -200,11 +198,13 @@ void s_menu::show_bar(int16_t attribute) {
                   static_cast<int16_t>(x2 - 1), bar_on);
 }
 
-int16_t s_menu::run(int16_t start) { return run_list(*this, start); }
+int16_t s_menu::run(int16_t start) {
+  return run_list(*this, start);
+}
 
 flag_menu::flag_menu(char *text_, char *marks_, int16_t x1_, int16_t y1_,
-                     int16_t x2_, int16_t y2_, int16_t frame,
-                     int16_t text_attr, int16_t hilite)
+                     int16_t x2_, int16_t y2_, int16_t frame, int16_t text_attr,
+                     int16_t hilite)
     : s_menu(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite,
              static_cast<int16_t>(x2_ - x1_ - 5)),
       marks(marks_) {
@@ -217,11 +217,7 @@ void flag_menu::draw() {
 }
 
 void flag_menu::draw_list() {
-  std::vector<screen_cell> blank(
-      static_cast<size_t>((x2 - x1 - 1) * (y2 - y1 - 3)),
-      screen_cell{' ', static_cast<unsigned char>(text_colour)});
-  if (!blank.empty())
-    console_write_cells(x1 + 1, y1 + 2, x2 - 1, y2 - 2, blank.data());
+  fill_blank(x1 + 1, y1 + 2, x2 - 1, y2 - 2);
   s_menu::draw_list();
   int16_t saved_colour = text_colour;
   text_colour = 10;
@@ -241,9 +237,19 @@ void flag_menu::show_bar(int16_t attribute) {
 }
 
 void flag_menu::choose_entry() {
-  char &mark = marks[2 * current];
-  mark = static_cast<unsigned char>(mark) == ' ' ? static_cast<char>(check_mark)
-                                                 : ' ';
+  // Walked to, not indexed, so that an entry without a mark changes nothing.
+  if (current < 0)
+    return;
+  char *mark = marks;
+  for (int i = 0; i < current && *mark != '\0'; i++)
+    mark += mark[1] == '\0' ? 1 : 2;
+  if (*mark == '\0')
+    return;
+  *mark = static_cast<unsigned char>(*mark) == ' '
+              ? static_cast<char>(check_mark)
+              : ' ';
 }
 
-int16_t flag_menu::run(int16_t start) { return run_list(*this, start); }
+int16_t flag_menu::run(int16_t start) {
+  return run_list(*this, start);
+}

@@ -1,8 +1,7 @@
 #include "ui/textwin.h"
 
+#include <cstddef>
 #include <vector>
-
-#include "ui/util_class.h"
 
 namespace {
 
@@ -85,13 +84,18 @@ textwin::~textwin() {
 
 void textwin::draw() {
   draw_frame();
-  std::vector<screen_cell> blank(
-      static_cast<size_t>((x2 - x1 - 1) * (y2 - y1 - 1)),
-      screen_cell{' ', static_cast<unsigned char>(text_colour)});
-  if (!blank.empty())
-    console_write_cells(x1 + 1, y1 + 1, x2 - 1, y2 - 1, blank.data());
+  fill_blank(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   render_text(text, static_cast<int16_t>(x1 + 2), static_cast<int16_t>(y1 + 2),
               static_cast<int16_t>(x2 - 2), static_cast<int16_t>(y2 - 2));
+}
+
+void textwin::fill_blank(int left, int top, int right, int bottom) {
+  if (right < left || bottom < top)
+    return;
+  std::vector<screen_cell> blank(
+      static_cast<size_t>((right - left + 1) * (bottom - top + 1)),
+      screen_cell{' ', static_cast<unsigned char>(text_colour)});
+  console_write_cells(left, top, right, bottom, blank.data());
 }
 
 void textwin::draw_frame() {
@@ -149,20 +153,23 @@ void textwin::render_text(const char *source, int16_t left, int16_t top,
 
 void textwin::highlight_row(int16_t left, int16_t row, int16_t right,
                             int16_t attribute) {
-  int count = right - left + 1;
-  if (count <= 0)
+  // Only cells of the screen can change, so the segment is clipped to it;
+  // a row of the screen fits a small buffer of its own.
+  int from = left < 1 ? 1 : left;
+  int to = right > screen_columns ? screen_columns : right;
+  if (to < from || row < 1 || row > screen_rows)
     return;
-  screen_cell *cells = reinterpret_cast<screen_cell *>(scratch_buffer);
-  console_read_cells(left, row, right, row, cells);
-  for (int i = 0; i < count; i++)
+  screen_cell cells[screen_columns];
+  console_read_cells(from, row, to, row, cells);
+  for (int i = 0; i <= to - from; i++)
     cells[i].attribute = static_cast<unsigned char>(attribute);
-  console_write_cells(left, row, right, row, cells);
+  console_write_cells(from, row, to, row, cells);
 }
 
 menu::menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_,
            int16_t frame, int16_t text_attr, int16_t hilite)
-    : textwin(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite),
-      current(0), last(static_cast<int16_t>(count_text_lines(text) - 1)) {}
+    : textwin(text_, x1_, y1_, x2_, y2_, frame, text_attr, hilite), current(0),
+      last(static_cast<int16_t>(count_text_lines(text) - 1)) {}
 
 menu::menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_,
            int16_t frame, int16_t text_attr, int16_t hilite, int16_t cut_width)
@@ -170,8 +177,12 @@ menu::menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_,
       current(0), last(static_cast<int16_t>(count_text_lines(text) - 1)) {}
 
 void menu::paint_entry(int16_t entry, int16_t attribute) {
-  highlight_row(static_cast<int16_t>(x1 + 1),
-                static_cast<int16_t>(y1 + 2 + entry),
+  // A start entry past the window must not paint over the frame or the
+  // screen around it, which the window would not restore.
+  int row = y1 + 2 + entry;
+  if (row <= y1 || row >= y2)
+    return;
+  highlight_row(static_cast<int16_t>(x1 + 1), static_cast<int16_t>(row),
                 static_cast<int16_t>(x2 - 1), attribute);
 }
 
@@ -200,16 +211,18 @@ int16_t menu::run(int16_t start) {
     if (key != 0)
       continue;
     int scan = console_get_key();
+    // The wrap tests take a bar outside the entries (a start past the last
+    // one, or an empty menu) as being at that end, so it never runs away.
     if (scan == key_up) {
-      if (current == 0) {
-        paint_entry(0, text_colour);
+      if (current <= 0) {
+        paint_entry(current, text_colour);
         current = last;
         paint_entry(current, hilite_colour);
       } else {
         bar_up();
       }
     } else if (scan == key_down) {
-      if (current == last) {
+      if (current >= last) {
         paint_entry(current, text_colour);
         current = 0;
         paint_entry(0, hilite_colour);

@@ -33,6 +33,8 @@ public:
                      int16_t attribute);
 
 protected:
+  // Blanks a rectangle in text_colour; an empty rectangle writes nothing.
+  void fill_blank(int left, int top, int right, int bottom);
   // For lists whose lines are narrower than the text area.
   textwin(char *text, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
           int16_t frame_colour, int16_t text_colour, int16_t hilite_colour,

@@ -1,6 +1,8 @@
 // The main menu: its screen, its keys, the unsaved flag and the exit
 // question, and the credits screen.
 #include "area/area_class.h"
+#include "area/records.h"
+#include "area/tokenizer.h"
 #include "shell/main_menu.h"
 #include "tests/support/test_support.h"
 
@@ -29,6 +31,21 @@ protected:
     return found;
   }
 };
+
+TEST_F(main_menu_test, prepare_screen_starts_the_line_count_and_empty_lists) {
+  // The list check leaves its report on the screen and its own line count.
+  console_print("ACTIONS.LST checked\n");
+  current_line = 57;
+  new help_class(0);
+  console_show_cursor(true);
+  prepare_screen(area);
+  EXPECT_EQ(current_line, 1);
+  EXPECT_EQ(help_list, nullptr);
+  EXPECT_FALSE(area.is_open());
+  EXPECT_FALSE(console_cursor_visible());
+  for (int row = 1; row <= 25; row++)
+    EXPECT_EQ(headless_row_text(row), std::string(80, ' ')) << row;
+}
 
 TEST_F(main_menu_test, draws_the_menu_window) {
   run_until_waiting();
@@ -104,26 +121,36 @@ TEST_F(main_menu_test, credits_screen_and_back_on_credits) {
   }
 }
 
-TEST_F(main_menu_test, credit_lines_stay_inside_their_columns) {
-  // Each credit row: nothing written left of its first column or right of
-  // its last, inside the red frame.
+TEST_F(main_menu_test, credit_lines_fill_their_columns_and_fit) {
+  // Each line is printed over exactly its columns in its attribute, inside
+  // the blank white interior, and ends before its last column (not cut).
   struct {
-    int row, left, right;
-  } rows[] = {{5, 33, 61},  {6, 32, 62},  {7, 35, 61},  {9, 27, 66},
-              {11, 23, 63}, {12, 18, 66}, {13, 9, 72},  {14, 23, 66},
-              {16, 11, 72}, {17, 15, 72}, {18, 24, 72}, {21, 13, 72}};
+    int row, left, right, attribute;
+  } rows[] = {{5, 33, 61, 11}, {6, 32, 62, 3},  {7, 35, 61, 3},
+              {9, 27, 66, 15}, {11, 23, 63, 7}, {12, 18, 66, 7},
+              {13, 9, 72, 7},  {14, 23, 66, 7}, {16, 11, 72, 7},
+              {17, 15, 72, 7}, {18, 24, 72, 7}, {21, 13, 72, 7}};
   press({up, up, 13});
   run_until_waiting();
   for (auto &r : rows) {
-    std::string line = headless_row_text(r.row);
-    EXPECT_EQ(line.find_first_not_of(' ', 7), line.find_first_not_of(' ', 7))
-        << r.row;
-    size_t first = line.find_first_not_of(' ', 8); // after the frame
-    size_t last = line.find_last_not_of(' ', 71);
-    ASSERT_NE(first, std::string::npos) << "row " << r.row << " is empty";
-    EXPECT_GE(static_cast<int>(first) + 1, r.left) << r.row;
-    EXPECT_LE(static_cast<int>(last) + 1, r.right) << r.row;
+    EXPECT_NE(character_at(r.left, r.row), ' ') << r.row;
+    EXPECT_EQ(character_at(r.right, r.row), ' ') << r.row;
+    for (int column = r.left; column <= r.right; column++)
+      EXPECT_EQ(attribute_at(column, r.row), r.attribute)
+          << r.row << " " << column;
+    for (int column = 8; column < r.left; column++)
+      EXPECT_EQ(character_at(column, r.row), ' ') << r.row << " " << column;
+    for (int column = r.right + 1; column <= 72; column++)
+      EXPECT_EQ(character_at(column, r.row), ' ') << r.row << " " << column;
+    if (r.left > 8) {
+      EXPECT_EQ(attribute_at(r.left - 1, r.row), 15) << r.row;
+    }
+    if (r.right < 72) {
+      EXPECT_EQ(attribute_at(r.right + 1, r.row), 15) << r.row;
+    }
   }
+  for (int row : {4, 8, 10, 15, 19, 20})
+    EXPECT_EQ(headless_text_at(8, row, 65), std::string(65, ' ')) << row;
 }
 
 TEST_F(main_menu_test, edit_and_walk_without_an_area_set_the_flag) {

@@ -52,10 +52,10 @@ TEST_F(menus_test, menu_keys) {
   } cases[] = {
       {0, {13}, 0},
       {0, {down, down, 13}, 2},
-      {0, {up, 13}, 6},            // wraps to the bottom
-      {6, {down, 13}, 0},          // wraps to the top
-      {3, {27}, -1},               // Esc wherever the bar is
-      {7, {13}, -1},               // a start past the last entry
+      {0, {up, 13}, 6},             // wraps to the bottom
+      {6, {down, 13}, 0},           // wraps to the top
+      {3, {27}, -1},                // Esc wherever the bar is
+      {7, {13}, -1},                // a start past the last entry
       {0, {'B', 'c', home, 13}, 0}, // letters and other keys do nothing
   };
   for (auto &c : cases)
@@ -89,6 +89,41 @@ TEST_F(menus_test, marked_letters_lose_their_colour_once_the_bar_passed) {
   press({down, up, 13});
   EXPECT_EQ(m.run(0), 0);
   EXPECT_EQ(attribute_at(32, 11), 7);
+}
+
+TEST_F(menus_test, the_bar_never_leaves_the_window) {
+  // A start past the last entry, or an empty menu, must not walk the bar
+  // over the frame or the screen around it.
+  const std::initializer_list<int> nine_downs = {down, down, down, down, down,
+                                                 down, down, down, down, 13};
+  struct {
+    const char *text;
+    int16_t start;
+    std::initializer_list<int> keys;
+    int16_t result;
+  } cases[] = {
+      {"A\nB", 9, {13}, -1},      // below the window: nothing painted
+      {"A\nB", 7, {down, 13}, 0}, // Down from past the end wraps
+      {"A\nB", 7, {down, down, 13}, 1},
+      {"", 0, {up, up, up, 13}, -1}, // an empty menu stays put
+      {"", 0, nine_downs, -1},
+  };
+  for (auto &c : cases) {
+    headless_reset();
+    std::vector<screen_cell> ground(80 * 25, screen_cell{'.', 6});
+    console_write_cells(1, 1, 80, 25, ground.data());
+    std::vector<char> text(c.text, c.text + strlen(c.text) + 1);
+    menu m(text.data(), 30, 8, 50, 18, 3, 7, 15);
+    m.draw();
+    press(c.keys);
+    EXPECT_EQ(m.run(c.start), c.result) << c.start;
+    for (int column = 31; column <= 49; column++) {
+      EXPECT_EQ(attribute_at(column, 8), 3) << c.start << " " << column;
+      EXPECT_EQ(attribute_at(column, 18), 3) << c.start << " " << column;
+      EXPECT_EQ(attribute_at(column, 7), 6) << c.start << " " << column;
+      EXPECT_EQ(attribute_at(column, 19), 6) << c.start << " " << column;
+    }
+  }
 }
 
 // A list window of R = 5 visible rows: rows 4 to 8, indicators on 3 and 9.
@@ -149,7 +184,7 @@ TEST_F(menus_test, paging_clamps_and_moves_the_view) {
   EXPECT_EQ(f.bar(), 4);
   press({page_down, page_down, 27});
   f.list->run(f.list->current);
-  EXPECT_EQ(f.list->current, 11); // clamped to the last entry
+  EXPECT_EQ(f.list->current, 11);  // clamped to the last entry
   EXPECT_EQ(f.list->top_index, 7); // as far as the end allows
   EXPECT_EQ(f.bar(), 8);
   press({up, page_up, page_up, 27});
@@ -158,6 +193,33 @@ TEST_F(menus_test, paging_clamps_and_moves_the_view) {
   EXPECT_EQ(f.list->top_index, 0);
   EXPECT_EQ(f.bar(), 4);
   EXPECT_EQ(f.row(4), "entry 0 ");
+}
+
+TEST_F(menus_test, empty_lines_scroll_both_ways) {
+  // An empty line starts at its own "\n"; scrolling back over it must
+  // land there, not on the line before.
+  char text[] = "a\n\n\nb\nc\nd\ne\nf";
+  s_menu list(text, 10, 2, 40, 10, 5, 7, 13, nullptr, 0);
+  list.draw();
+  press({down, down, down, down, down, down, down, up, up, up, up, 27});
+  list.run(0);
+  EXPECT_EQ(list.top_index, 3); // the bar on the top row
+  EXPECT_EQ(list.current, 3);
+  EXPECT_EQ(headless_text_at(12, 4, 2), "b ");
+  struct {
+    int top_index;
+    const char *top_line;
+    const char *first_row;
+  } steps[] = {{2, "\nb", "  "}, {1, "\n\nb", "  "}, {0, "a\n", "a "}};
+  for (auto &step : steps) {
+    press({up, 27});
+    list.run(list.current);
+    EXPECT_EQ(list.top_index, step.top_index);
+    EXPECT_EQ(std::string(list.top_line).substr(0, strlen(step.top_line)),
+              step.top_line);
+    EXPECT_EQ(headless_text_at(12, 4, 2), step.first_row);
+  }
+  EXPECT_EQ(list.top_line, text);
 }
 
 TEST_F(menus_test, up_and_down_stop_at_the_ends) {
@@ -220,6 +282,21 @@ TEST_F(menus_test, letter_c_and_the_footer_box) {
   EXPECT_EQ(g.list->run(0), -1);
 }
 
+TEST_F(menus_test, a_long_footer_stays_inside_its_box) {
+  std::vector<screen_cell> ground(80 * 25, screen_cell{'.', 6});
+  console_write_cells(1, 1, 80, 25, ground.data());
+  {
+    list_fixture f(3, "Press 'C' to Create a Mobile, or anything else");
+    EXPECT_EQ(character_at(40, 11), 186);
+    EXPECT_EQ(attribute_at(40, 11), 5);
+    EXPECT_EQ(headless_text_at(15, 11, 25), "Press 'C' to Create a Mob");
+    EXPECT_EQ(character_at(41, 11), '.');
+    EXPECT_EQ(character_at(1, 12), '.');
+  }
+  for (int row = 1; row <= 25; row++)
+    ASSERT_EQ(headless_row_text(row), std::string(80, '.')) << row;
+}
+
 TEST_F(menus_test, flag_menu_marks_and_toggles) {
   char text[] = "one\ntwo\nthree";
   char marks[] = {' ', '\n', static_cast<char>(check_mark), '\n', ' ', '\0'};
@@ -241,6 +318,22 @@ TEST_F(menus_test, flag_menu_marks_and_toggles) {
   // The bar runs from the list column, not over the marks.
   EXPECT_EQ(attribute_at(33, 9), 15);
   EXPECT_EQ(attribute_at(31, 9), 10);
+}
+
+TEST_F(menus_test, flag_menu_enter_past_the_marks_changes_nothing) {
+  // Three entries but a mark for the first only: the storage after the
+  // marks belongs to someone else.
+  char text[] = "a\nb\nc";
+  char storage[] = {' ', '\0', 'x', 'x', 'x', 'x', '\0'};
+  flag_menu list(text, storage, 29, 6, 52, 20, 4, 7, 12);
+  list.draw();
+  press({13});
+  EXPECT_EQ(list.run(2), 2);
+  EXPECT_STREQ(storage + 2, "xxxx");
+  EXPECT_EQ(storage[0], ' ');
+  press({13});
+  EXPECT_EQ(list.run(0), 0);
+  EXPECT_EQ(static_cast<unsigned char>(storage[0]), check_mark);
 }
 
 TEST_F(menus_test, flag_menu_cuts_names_narrower_and_empty_list) {

@@ -1,4 +1,5 @@
 // The message box, whole-row painting and single-row printing.
+#include <string>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -28,7 +29,8 @@ TEST_F(prompts_test, message_box_shows_waits_and_restores) {
     EXPECT_EQ(before[i].character, after[i].character) << i;
     EXPECT_EQ(before[i].attribute, after[i].attribute) << i;
   }
-  leave_waiting([&] { util.message_box("\n   Save Current Area First(Y/N)?"); });
+  leave_waiting(
+      [&] { util.message_box("\n   Save Current Area First(Y/N)?"); });
   EXPECT_EQ(character_at(19, 8), 201);
   EXPECT_EQ(attribute_at(19, 8), 4);
   EXPECT_EQ(character_at(61, 14), 188);
@@ -104,6 +106,32 @@ TEST_F(prompts_test, put_number_left_aligned) {
   EXPECT_EQ(headless_text_at(1, 1, 10), "-32768    ");
   util.put_number(42, 1, 2, 3, 15);
   EXPECT_EQ(headless_text_at(1, 2, 3), "42 ");
+}
+
+TEST_F(prompts_test, read_line_backspace_steps_back_over_a_wrapped_echo) {
+  struct {
+    int column, row;
+    const char *typed; // "\b" for Backspace
+    const char *line;
+    int end_column, end_row;
+  } cases[] = {
+      {79, 5, "abc\b\b", "a", 80, 5},   // "c" wrapped to row 6
+      {79, 25, "abc\b\b", "a", 80, 24}, // the screen scrolled for "c"
+      {1, 5, "ab\b\b\b", "", 1, 5},     // nothing left to remove
+  };
+  for (auto &c : cases) {
+    headless_reset();
+    console_goto(c.column, c.row);
+    headless_keys(std::string(c.typed) + "\r");
+    char line[20];
+    console_read_line(line, 19);
+    EXPECT_STREQ(line, c.line) << c.typed;
+    EXPECT_EQ(console_cursor_column(), c.end_column) << c.column;
+    EXPECT_EQ(console_cursor_row(), c.end_row) << c.row;
+    std::string screen = headless_screen_text();
+    EXPECT_EQ(screen.find_first_not_of(" \n"), screen.find('a')) << c.row;
+    EXPECT_EQ(screen.find_last_not_of(" \n"), screen.rfind('a')) << c.row;
+  }
 }
 
 } // namespace

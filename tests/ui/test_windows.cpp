@@ -33,8 +33,9 @@ bool same_screen(const std::vector<screen_cell> &a,
 void paint_pattern() {
   for (int row = 1; row <= 25; row++)
     for (int column = 1; column <= 80; column++) {
-      screen_cell cell = {static_cast<unsigned char>('!' + (row * 7 + column) % 90),
-                          static_cast<unsigned char>((row + column) % 16)};
+      screen_cell cell = {
+          static_cast<unsigned char>('!' + (row * 7 + column) % 90),
+          static_cast<unsigned char>((row + column) % 16)};
       console_write_cells(column, row, column, row, &cell);
     }
 }
@@ -63,6 +64,32 @@ TEST_F(windows_test, frame_characters_and_colours) {
   EXPECT_EQ(attribute_at(11, 6), 7);
   EXPECT_EQ(headless_text_at(12, 7, 7), "Hello  ");
   EXPECT_EQ(attribute_at(12, 7), 7);
+}
+
+TEST_F(windows_test, frame_write_order_shows_where_corners_meet) {
+  // In windows one cell wide or high the corners land on the same cells;
+  // the later writes win: top-left, bottom-right, sides, bottom-left,
+  // top-right. Such a window still draws.
+  struct {
+    int x1, y1, x2, y2;
+    int column, row, character;
+  } cases[] = {
+      {10, 5, 10, 9, 10, 5, 187}, {10, 5, 10, 9, 10, 9, 200},
+      {10, 5, 10, 9, 10, 7, 186}, {10, 5, 20, 5, 10, 5, 200},
+      {10, 5, 20, 5, 20, 5, 187}, {10, 5, 20, 5, 15, 5, 205},
+      {10, 5, 10, 5, 10, 5, 187},
+  };
+  for (auto &c : cases) {
+    headless_reset();
+    char text[] = "x";
+    textwin window(text, static_cast<int16_t>(c.x1), static_cast<int16_t>(c.y1),
+                   static_cast<int16_t>(c.x2), static_cast<int16_t>(c.y2), 3, 7,
+                   15);
+    window.draw();
+    EXPECT_EQ(character_at(c.column, c.row), c.character)
+        << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
+    EXPECT_EQ(attribute_at(c.column, c.row), 3);
+  }
 }
 
 TEST_F(windows_test, null_and_empty_texts_give_a_blank_interior) {
@@ -102,7 +129,8 @@ TEST_F(windows_test, the_main_menu_longest_line_fits_exactly) {
 TEST_F(windows_test, cutting_works_on_texts_longer_than_the_scratch_buffer) {
   std::string long_text;
   for (int i = 0; i < 3000; i++)
-    long_text += "#" + std::to_string(i) + ": a line much longer than the window\n";
+    long_text +=
+        "#" + std::to_string(i) + ": a line much longer than the window\n";
   std::vector<char> text(long_text.begin(), long_text.end());
   text.push_back('\0');
   textwin window(text.data(), 21, 6, 59, 20, 2, 7, 10);
@@ -158,14 +186,19 @@ TEST_F(windows_test, highlight_row_keeps_characters) {
   for (int column = 3; column <= 5; column++)
     EXPECT_EQ(attribute_at(column, 3), 9);
   EXPECT_EQ(attribute_at(6, 3), 7);
+  // A segment reaching far past the screen changes the cells that are there
+  // (the sanitizer build sees any write past a working buffer).
+  window.highlight_row(70, 3, 7000, 9);
+  for (int column = 70; column <= 80; column++)
+    EXPECT_EQ(attribute_at(column, 3), 9);
 }
 
 TEST(line_counting, final_line_break_starts_no_line) {
   struct {
     const char *text;
     int lines;
-  } cases[] = {{nullptr, 0}, {"", 0},       {"a", 1},    {"a\n", 1},
-               {"a\nb", 2},  {"a\nb\n", 2}, {"\n", 1},   {"\n\n", 2}};
+  } cases[] = {{nullptr, 0}, {"", 0},       {"a", 1},  {"a\n", 1},
+               {"a\nb", 2},  {"a\nb\n", 2}, {"\n", 1}, {"\n\n", 2}};
   for (auto &c : cases)
     EXPECT_EQ(count_text_lines(c.text), c.lines) << (c.text ? c.text : "null");
 }
