@@ -1,6 +1,8 @@
 // Creating, loading and saving the one area.
 #include "area/lifecycle.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +18,24 @@
 namespace {
 
 const char *illegal_name = "\n        Illegal Filename.";
+
+// The chosen file for reading, or null when it is gone or is no ordinary
+// file any more: a folder opens for reading here and would end the program
+// with a parse error after the open area was closed, and a named pipe
+// would wait for a writer for ever.
+FILE *open_area_file(const std::string &name) {
+  if (!file_readable_ordinary(name.c_str()))
+    return nullptr;
+  FILE *stream = file_open_read(name.c_str());
+  if (stream == nullptr)
+    return nullptr;
+  struct stat info;
+  if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
+    fclose(stream);
+    return nullptr;
+  }
+  return stream;
+}
 
 bool is_yes(char key) {
   return key == 'Y' || key == 'y';
@@ -145,8 +165,11 @@ void create_area(area_class &area) {
   std::unique_ptr<textwin> window(new textwin(text, 26, 10, 55, 15, 5, 7, 13));
   window->draw();
   for (;;) {
+    // A refused number is no number: its digits do not stay in the field.
     if (area.area_number >= 0)
       area.put_number(area.area_number, 44, 12, 53, 15);
+    else
+      area.put_line(nullptr, 44, 12, 53, 15);
     area.put_line(area.file_name, 41, 13, 53, 15);
     int key = console_get_key();
     if (key == 0) {
@@ -185,12 +208,14 @@ void load_area(area_class &area) {
     return;
   }
   // The list is as long as the folder makes it, and the window cuts its
-  // lines in place: the chosen name is taken from names, not from here.
+  // lines in place: the chosen name is taken from names, not from here. A
+  // line break in a name would split its line and shift every later name.
   std::string joined;
   for (size_t i = 0; i < names.size(); i++) {
     if (i > 0)
       joined += '\n';
-    joined += names[i];
+    for (char c : names[i])
+      joined += c == '\n' || c == '\r' ? ' ' : c;
   }
   std::vector<char> text(joined.begin(), joined.end());
   text.push_back('\0');
@@ -204,7 +229,7 @@ void load_area(area_class &area) {
   if (chosen < 0 || static_cast<size_t>(chosen) >= names.size())
     return;
   const std::string &name = names[static_cast<size_t>(chosen)];
-  FILE *stream = file_open_read(name.c_str());
+  FILE *stream = open_area_file(name);
   if (stream == nullptr) {
     area.message_box("\n        Couldn't open File.");
     return;
@@ -222,7 +247,7 @@ void load_area(area_class &area) {
       // The save may have put a new file in the chosen one's place (the
       // open area's own file chosen again): read what is there now.
       fclose(stream);
-      stream = file_open_read(name.c_str());
+      stream = open_area_file(name);
       if (stream == nullptr) {
         area.message_box("\n        Couldn't open File.");
         return;

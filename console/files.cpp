@@ -172,6 +172,9 @@ bool file_delete(const char *name) {
 }
 
 bool file_readable_ordinary(const char *name) {
+  // Opening a named pipe for reading would wait for a writer for ever.
+  if (!is_ordinary_file(file_resolve_name(name).c_str()))
+    return false;
   FILE *file = file_open_read(name);
   if (file == nullptr)
     return false;

@@ -34,21 +34,22 @@ const char *mobile_name(const mob_class *mobile) {
 }
 
 // The list of one kind of record, the bar on the record of the current
-// vnum (the one nearest the head). Returns the chosen vnum, -1 for
-// "(None)", or -2 when nothing was chosen.
+// vnum (the one nearest the head). False when nothing was chosen;
+// otherwise the chosen vnum, -1 for "(None)". Any vnum may be a record's,
+// so no vnum can stand for "nothing chosen".
 template <typename record>
-int16_t pick_record(util_class &util, record *head,
-                    const char *(*name_of)(const record *), int16_t current,
-                    bool with_none, const picker_style &style,
-                    const char *footer, int16_t footer_offset) {
+bool pick_record(util_class &util, record *head,
+                 const char *(*name_of)(const record *), int16_t current,
+                 bool with_none, const picker_style &style, const char *footer,
+                 int16_t footer_offset, int16_t &chosen) {
   std::string list;
   if (with_none)
     list = "(None)";
   std::vector<int16_t> vnums;
-  int16_t selected = -1;
+  int selected = -1;
   for (record *p = head; p != nullptr; p = p->next) {
     if (selected < 0 && p->vnum == current)
-      selected = static_cast<int16_t>(vnums.size() + (with_none ? 1 : 0));
+      selected = static_cast<int>(vnums.size()) + (with_none ? 1 : 0);
     vnums.push_back(p->vnum);
     util.add_list_line(list, p->vnum, name_of(p));
   }
@@ -62,20 +63,23 @@ int16_t pick_record(util_class &util, record *head,
   s_menu *window = new s_menu(text, picker_x1, 6, 59, 20, style.frame_colour, 7,
                               style.hilite_colour, footer, footer_column);
   window->draw();
-  int16_t result = window->run(selected);
+  int result = window->run(static_cast<int16_t>(selected));
   delete window;
   free(text);
 
   if (result < 0)
-    return -2;
+    return false;
   if (with_none) {
-    if (result == 0)
-      return -1;
+    if (result == 0) {
+      chosen = -1;
+      return true;
+    }
     result--;
   }
   if (result >= static_cast<int>(vnums.size()))
-    return -2;
-  return vnums[static_cast<size_t>(result)];
+    return false;
+  chosen = vnums[static_cast<size_t>(result)];
+  return true;
 }
 
 void show_record_line(util_class &util, int16_t vnum, bool exists,
@@ -109,25 +113,29 @@ void util_class::add_list_line(std::string &list, int16_t vnum,
 }
 
 int16_t util_class::pick_room(int16_t current, bool with_none) {
-  int16_t result = pick_record<room_class>(*this, room_list, room_name, current,
-                                           with_none, room_style, nullptr, 0);
-  return result == -2 ? current : result;
+  int16_t chosen;
+  if (!pick_record<room_class>(*this, room_list, room_name, current, with_none,
+                               room_style, nullptr, 0, chosen))
+    return current;
+  return chosen;
 }
 
 int16_t util_class::pick_object(int16_t current, bool with_none) {
-  int16_t result = pick_record<obj_class>(*this, obj_list, object_name, current,
-                                          with_none, object_style, nullptr, 0);
-  return result == -2 ? current : result;
+  int16_t chosen;
+  if (!pick_record<obj_class>(*this, obj_list, object_name, current, with_none,
+                              object_style, nullptr, 0, chosen))
+    return current;
+  return chosen;
 }
 
 int16_t util_class::pick_mobile(int16_t current, bool with_none,
                                 const char *footer, int16_t footer_offset) {
-  int16_t result =
-      pick_record<mob_class>(*this, mob_list, mobile_name, current, with_none,
-                             mobile_style, footer, footer_offset);
-  if (result == -2)
+  int16_t chosen;
+  // Leaving a list with a footer is no choice at all: its caller reads -1.
+  if (!pick_record<mob_class>(*this, mob_list, mobile_name, current, with_none,
+                              mobile_style, footer, footer_offset, chosen))
     return footer != nullptr ? -1 : current;
-  return result;
+  return chosen;
 }
 
 void util_class::show_room(int16_t vnum, int16_t left, int16_t row,

@@ -116,18 +116,26 @@ TEST_F(create_test, an_empty_name_is_refused) {
 }
 
 TEST_F(create_test, names_that_cannot_be_created) {
-  // A folder under the name (in another case, too) is no area file, and
-  // the failure seam stands for a folder that may not be written.
+  // A folder or a named pipe under the name (in another case, too) is no
+  // area file, and the failure seam stands for a folder that may not be
+  // written. A pipe must not be opened: that would wait for a writer.
+  enum kind { folder, pipe, seam };
   struct {
-    const char *folder;
-    bool seam;
-  } cases[] = {{"SHIP.ARE", false}, {"ship.are", false}, {nullptr, true}};
+    const char *name;
+    kind what;
+  } cases[] = {{"SHIP.ARE", folder},
+               {"ship.are", folder},
+               {"Ship.Are", pipe},
+               {nullptr, seam}};
   for (auto &c : cases) {
-    SCOPED_TRACE(c.folder == nullptr ? "seam" : c.folder);
-    if (c.folder != nullptr) {
-      ASSERT_EQ(mkdir(c.folder, 0755), 0);
+    SCOPED_TRACE(c.name == nullptr ? "seam" : c.name);
+    if (c.what == folder) {
+      ASSERT_EQ(mkdir(c.name, 0755), 0);
     }
-    if (c.seam)
+    if (c.what == pipe) {
+      ASSERT_EQ(mkfifo(c.name, 0644), 0);
+    }
+    if (c.what == seam)
       files_fail_next_open_write();
     choose(lifecycle::create);
     type("13\r2ship\r \x1b ");
@@ -137,11 +145,12 @@ TEST_F(create_test, names_that_cannot_be_created) {
     EXPECT_EQ(times_shown(exists), 0);
     EXPECT_EQ(times_shown(not_created), 1);
     EXPECT_FALSE(area.is_open());
-    if (c.folder != nullptr) {
+    if (c.name != nullptr) {
       struct stat info;
-      ASSERT_EQ(stat(c.folder, &info), 0);
-      EXPECT_TRUE(S_ISDIR(info.st_mode));
-      ASSERT_EQ(rmdir(c.folder), 0);
+      ASSERT_EQ(lstat(c.name, &info), 0);
+      EXPECT_TRUE(c.what == folder ? S_ISDIR(info.st_mode)
+                                   : S_ISFIFO(info.st_mode));
+      ASSERT_EQ(remove(c.name), 0);
     }
     EXPECT_TRUE(folder_entries().empty());
   }
@@ -212,6 +221,18 @@ TEST_F(create_test, area_number_checks) {
     }
     area.close_area();
   }
+}
+
+TEST_F(create_test, a_refused_number_leaves_the_field_empty) {
+  choose(lifecycle::create);
+  type("1400\r \x1b ");
+  leave();
+  run();
+  EXPECT_EQ(times_shown(bad_number), 1);
+  // The window as it waits for the Esc: -1 is shown as no number at all.
+  const lifecycle::screen &waiting =
+      last_screen_with(28, 12, "1. Area Number:");
+  EXPECT_EQ(lifecycle::text_of(waiting, 44, 12, 10), "          ");
 }
 
 TEST_F(create_test, create_over_an_open_area) {

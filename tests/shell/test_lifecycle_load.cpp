@@ -119,18 +119,42 @@ TEST_F(load_test, backup_names) {
 }
 
 TEST_F(load_test, a_file_that_cannot_be_opened) {
-  write_file("gone.are", small_area);
-  create_with("4", "mine");
+  // The file goes away, or a folder or a named pipe takes its place, while
+  // the list is shown: nothing is asked and the open area stays.
+  const std::function<void()> changes[] = {[] { unlink("gone.are"); },
+                                           [] {
+                                             unlink("gone.are");
+                                             mkdir("gone.are", 0755);
+                                           }};
+  for (const std::function<void()> &change : changes) {
+    write_file("gone.are", small_area);
+    create_with("4", "mine");
+    choose(lifecycle::load);
+    when_shown(28, 21, "Choose Area File to Load", change);
+    type("\r ");
+    leave("n");
+    run();
+    EXPECT_EQ(times_shown(cannot_open), 1);
+    EXPECT_EQ(times_shown(save_first), 0);
+    EXPECT_EQ(area.area_number, 4);
+    EXPECT_STREQ(area.file_name, "MINE.ARE");
+    area.close_area();
+    remove("gone.are");
+  }
+}
+
+TEST_F(load_test, a_name_with_a_line_break_stays_on_its_line) {
+  write_file("a\nb.are", rooms_file({100}));
+  write_file("c.are", rooms_file({200}));
   choose(lifecycle::load);
-  // The file goes away while the list is shown.
-  when_shown(28, 21, "Choose Area File to Load", [] { unlink("gone.are"); });
-  type("\r ");
-  leave("n");
+  headless_extended_key(key_down);
+  type("\r");
+  leave();
   run();
-  EXPECT_EQ(times_shown(cannot_open), 1);
-  EXPECT_EQ(times_shown(save_first), 0);
-  EXPECT_EQ(area.area_number, 4);
-  EXPECT_STREQ(area.file_name, "MINE.ARE");
+  EXPECT_STREQ(area.file_name, "c.are");
+  EXPECT_EQ(area.area_number, 2);
+  const lifecycle::screen &list = last_screen_with(23, 9, "c.are");
+  EXPECT_EQ(lifecycle::text_of(list, 23, 8, 6), "a b.ar");
 }
 
 TEST_F(load_test, the_question_over_an_open_area) {

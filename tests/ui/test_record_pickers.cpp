@@ -27,7 +27,6 @@ void press_all(const std::vector<int> &keys) {
       headless_key(key);
 }
 
-
 char *heap_text(const char *text) {
   if (text == nullptr)
     return nullptr;
@@ -220,6 +219,27 @@ TEST_F(record_pickers_test, empty_lists) {
     EXPECT_EQ(headless_text_at(23, 8, 7), "(None) ");
     EXPECT_EQ(headless_text_at(23, 9, 7), "       ");
   }
+}
+
+TEST_F(record_pickers_test, any_vnum_can_be_chosen) {
+  // A file may give records vnums below 1; choosing one returns it, and
+  // only leaving the list keeps the current vnum.
+  make_rooms({{-2, "Minus two"}, {3001, "The Temple"}});
+  make_objects({{-2, "minus two"}, {3001, "a torch"}});
+  make_mobiles({{-2, "minus two"}, {3001, "the mayor"}});
+  for (record_kind kind : {rooms, objects, mobiles}) {
+    headless_reset();
+    press({up, enter});
+    EXPECT_EQ(pick(kind, 3001, false), -2) << kind;
+    press({down, enter});
+    EXPECT_EQ(pick(kind, 0, true), -2) << kind;
+    press({esc});
+    EXPECT_EQ(pick(kind, -2, false), -2) << kind;
+    press({esc});
+    EXPECT_EQ(pick(kind, 3001, true), 3001) << kind;
+  }
+  press({enter});
+  EXPECT_EQ(util.pick_mobile(-2, false, "Pick a Shopkeeper", 9), -2);
 }
 
 TEST_F(record_pickers_test, the_mobile_picker_with_a_footer) {
