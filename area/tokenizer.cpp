@@ -17,17 +17,12 @@ void count_line(int step) {
       static_cast<uint16_t>(static_cast<int>(current_line) + step));
 }
 
-// One byte, with a CR directly before an LF taken as part of that line
-// break: Linux has no text mode that would strip it.
+// One byte. A CR is returned as it comes: as a blank it ends numbers and
+// words and is skipped like any other blank, and read_text drops the one
+// directly before an LF. Not looking past it keeps the stream at one
+// pushed-back character, all that a stream promises.
 int get_char(FILE *stream) {
   int c = getc(stream);
-  if (c == '\r') {
-    int after = getc(stream);
-    if (after == '\n')
-      c = '\n';
-    else if (after != EOF)
-      ungetc(after, stream);
-  }
   if (c == '\n')
     count_line(1);
   return c;
@@ -125,6 +120,9 @@ void read_text(FILE *stream) {
   while (c != '~') {
     if (c == EOF)
       parse_error("End of File in Text('~' Expected)");
+    // A CR LF line end is one line break, as in a file with LF ends.
+    if (c == '\n' && length > 0 && scratch_buffer[length - 1] == '\r')
+      length--;
     if (length == longest_element)
       parse_error("Text Too Long");
     scratch_buffer[length++] = static_cast<char>(c);

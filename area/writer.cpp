@@ -183,8 +183,10 @@ void write_shops(area_writer &out) {
 
 void write_specials(area_writer &out) {
   out.put("0\n\n\n#SPECIALS\n");
+  // An empty name is no special function: written, the line would read
+  // back with the comment's "*" as the name.
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
-    if (mob->special_function != nullptr)
+    if (!text_absent(mob->special_function))
       out.put("M %i %s  * %s\n", mob->vnum, mob->special_function,
               text_or_empty(mob->short_description));
   out.put("S\n\n#$\n\n");

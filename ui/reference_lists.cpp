@@ -41,8 +41,6 @@ void check_list_file(const char *name) {
     read_text(stream);
     if (strcmp(scratch_buffer, "END") == 0)
       break;
-    if (feof(stream))
-      break; // the file ended inside a name: nothing more to read
     // A missing "~" lets a name run on into the next entries; the counter
     // still stands on the line that lacks it.
     unsigned line = static_cast<uint16_t>(current_line);

@@ -390,14 +390,23 @@ TEST_F(reader_test, each_parse_error_gives_its_message_line_and_status) {
        3},
   };
   for (const error_case &c : cases) {
-    SCOPED_TRACE(c.name);
-    write_file("bad.are", c.input);
-    EXPECT_EXIT(
-        {
-          dup2(2, 1);
-          read_area_named("bad.are");
-        },
-        ::testing::ExitedWithCode(1), parse_report(c.message, c.line));
+    // CR LF line ends must not move the reported line.
+    std::string crlf;
+    for (char ch : c.input) {
+      if (ch == '\n')
+        crlf += '\r';
+      crlf += ch;
+    }
+    for (const std::string &input : {c.input, crlf}) {
+      SCOPED_TRACE(std::string(c.name) + (input == c.input ? "" : " (CR LF)"));
+      write_file("bad.are", input);
+      EXPECT_EXIT(
+          {
+            dup2(2, 1);
+            read_area_named("bad.are");
+          },
+          ::testing::ExitedWithCode(1), parse_report(c.message, c.line));
+    }
   }
 }
 

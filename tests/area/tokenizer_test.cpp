@@ -64,7 +64,9 @@ TEST_F(tokenizer_test, integers_with_signs_bars_and_wrap) {
       {"-32769", 32767, "", 0},
       {"32767|1", -32768, "", 0},
       {"007~", 7, "~", 0},
-      {"12\r\nX", 12, "\nX", 0}, // the break is pushed back as one LF
+      {"12\r\nX", 12, "\r\nX", 0}, // the CR is the blank that ends it
+      {"12\rX", 12, "\rX", 0},
+      {"3\r\n|4", 3, "\r\n|4", 0},
   };
   for (const integer_case &c : cases) {
     SCOPED_TRACE(c.input);
@@ -123,7 +125,8 @@ TEST_F(tokenizer_test, texts_trim_count_lines_and_take_crlf_as_one_break) {
       {"one\ntwo\nthree\n~\n", "one\ntwo\nthree", "\n", 3},
       {"one\ntwo\nthree~", "one\ntwo\nthree", "", 2},
       {"one\r\ntwo\r\n~\r\n", "one\ntwo", "\r\n", 2},
-      {"a\rb~", "a\rb", "", 0}, // a lone CR is an ordinary byte
+      {"a\rb~", "a\rb", "", 0},         // a lone CR is an ordinary byte
+      {"a\r\r\nb\r~", "a\r\nb", "", 1}, // only the CR before the LF goes
       {"  x  \n  indented\n~", "x  \n  indented", "", 2},
       {"\xc4\xe9 ~", "\xc4\xe9", "", 0}, // bytes over 127 as they are
   };
@@ -146,7 +149,8 @@ TEST_F(tokenizer_test, words_push_back_their_end_and_stop_at_end_of_file) {
       {"\n\nMOBILES\n#101", "MOBILES", "\n#101", 2},
       {"$", "$", "", 0}, // "#$" without a line break
       {"0d0+0\t0d0+0", "0d0+0", "\t0d0+0", 0},
-      {"word\r\nnext", "word", "\nnext", 0},
+      {"word\r\nnext", "word", "\r\nnext", 0},
+      {"\xa0w\x85\xff x", "\xa0w\x85\xff", " x", 0}, // high bytes are no blanks
       {"", "", "", 0},
       {"   \n", "", "", 1},
   };

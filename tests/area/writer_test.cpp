@@ -230,6 +230,19 @@ TEST_F(writer_test, exits_are_written_by_destination_or_description) {
   EXPECT_NE(bytes.find("D4\nview\n~\ngate~\n0 0 -1\n"), std::string::npos);
 }
 
+TEST_F(writer_test, an_empty_special_function_counts_as_none) {
+  new mob_class(4);
+  mob_list->special_function = copy_text("");
+  new mob_class(5);
+  mob_list->special_function = copy_text("spec_x");
+  std::string bytes = written();
+  EXPECT_NE(bytes.find("#SPECIALS\nM 5 spec_x  * \nS\n"), std::string::npos)
+      << bytes;
+  area.close_area();
+  read_area_text(bytes);
+  EXPECT_EQ(find_mob(4)->special_function, nullptr);
+}
+
 TEST_F(writer_test, a_new_record_is_written_where_it_stands) {
   new mob_class(1);
   new mob_class(3);

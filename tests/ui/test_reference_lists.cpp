@@ -149,6 +149,16 @@ TEST_F(reference_list_death_test, unreadable_numbers_end_the_program) {
       {"A\nB~ 1\nC~ x\nEND~\n", 0,
        "^Checking file: TEST\\.LST\n Newline detected\\(line 1\\): Missing "
        "'~'\\?\nFlag Value Expected\nLine #2\n\n"},
+      // A list without its end marker ends inside a text.
+      {"One~ 1\nTwo~ 2", 0,
+       "^Checking file: TEST\\.LST\nEnd of File in Text\\('~' "
+       "Expected\\)\nLine #1\n\n"},
+      {"S Armor~ 1\n", 2,
+       "^Checking file: TEST\\.LST\nEnd of File in Text\\('~' "
+       "Expected\\)\nLine #1\n\n"},
+      {"spec_a~\nspec_b", 1,
+       "^Checking file: TEST\\.LST\nEnd of File in Text\\('~' "
+       "Expected\\)\nLine #1\n\n"},
       // A special function list read as a value list.
       {"spec_a~\nspec_b~\nEND~\n", 0,
        "^Checking file: TEST\\.LST\nFlag Value Expected\nLine #1\n\n"},
