@@ -59,6 +59,10 @@ std::string shared_folder() {
 }
 
 void press(std::initializer_list<int> keys) {
+  press(std::vector<int>(keys));
+}
+
+void press(const std::vector<int> &keys) {
   for (int key : keys) {
     if (key & 0x100)
       headless_extended_key(key & 0xff);

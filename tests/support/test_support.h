@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/headless.h"
@@ -38,8 +39,11 @@ inline int character_at(int column, int row) {
 
 // Scripts keys: ordinary codes as they are, extended keys as
 // extended(key_down) and so on.
-inline int extended(int scan_code) { return 0x100 | scan_code; }
+inline int extended(int scan_code) {
+  return 0x100 | scan_code;
+}
 void press(std::initializer_list<int> keys);
+void press(const std::vector<int> &keys);
 
 // Runs a screen until it asks for a key the script does not have, and
 // leaves it showing for the assertions. Its windows are never destroyed,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "area/records.h"
 #include "tests/support/test_support.h"
 #include "ui/util_class.h"
 
@@ -35,14 +36,6 @@ void feed(const std::string &script) {
     if (!matched)
       headless_key(static_cast<unsigned char>(script[i++]));
   }
-}
-
-char *heap_text(const char *text) {
-  if (text == nullptr)
-    return nullptr;
-  char *copy = static_cast<char *>(malloc(strlen(text) + 1));
-  strcpy(copy, text);
-  return copy;
 }
 
 // Fills a row with a pattern, so that every cell a field writes shows.
@@ -98,7 +91,7 @@ TEST_F(field_entry_test, enter_text_key_scripts) {
   for (const text_case &c : cases) {
     headless_reset();
     feed(c.keys);
-    char *result = util.enter_text(5, 3, heap_text(c.old_text), c.max_length);
+    char *result = util.enter_text(5, 3, copy_text(c.old_text), c.max_length);
     ASSERT_NE(result, nullptr);
     EXPECT_STREQ(result, c.expected)
         << "old \"" << (c.old_text ? c.old_text : "(null)") << "\" keys \""
@@ -112,7 +105,7 @@ TEST_F(field_entry_test, enter_text_key_scripts) {
 TEST_F(field_entry_test, enter_text_draws_in_white_with_the_cursor_shown) {
   fill_row(4);
   feed("X");
-  char *old = heap_text("hello");
+  char *old = copy_text("hello");
   EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
   // Only the typed key's rewrite touched the row, one blank after the text.
   EXPECT_EQ(headless_text_at(9, 4, 9), "zXhello z");
@@ -126,7 +119,7 @@ TEST_F(field_entry_test, enter_text_draws_in_white_with_the_cursor_shown) {
 
 TEST_F(field_entry_test, enter_text_starts_with_only_the_first_character) {
   fill_row(4);
-  char *old = heap_text("hello");
+  char *old = copy_text("hello");
   EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
   EXPECT_EQ(headless_text_at(9, 4, 4), "zhzz");
   EXPECT_EQ(attribute_at(10, 4), 15);
@@ -137,7 +130,7 @@ TEST_F(field_entry_test, enter_text_starts_with_only_the_first_character) {
 TEST_F(field_entry_test, enter_text_delete_blanks_the_freed_cell) {
   fill_row(4);
   feed("{del}");
-  char *old = heap_text("abc");
+  char *old = copy_text("abc");
   EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
   EXPECT_EQ(headless_text_at(10, 4, 4), "bc z");
   EXPECT_EQ(console_cursor_column(), 10);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "area/records.h"
 #include "area/tokenizer.h"
 #include "tests/support/test_support.h"
 #include "ui/s_menu.h"
@@ -19,21 +20,6 @@ const int down = extended(key_down);
 const int page_down = extended(key_page_down);
 const int enter = key_enter;
 const int esc = key_escape;
-
-void press_all(const std::vector<int> &keys) {
-  for (int key : keys)
-    if (key & 0x100)
-      headless_extended_key(key & 0xff);
-    else
-      headless_key(key);
-}
-
-
-char *heap_text(const char *text) {
-  char *copy = static_cast<char *>(malloc(strlen(text) + 1));
-  strcpy(copy, text);
-  return copy;
-}
 
 // The row of the list on which the bar stands, or 0.
 int bar_row(int column, int first_row, int last_row) {
@@ -76,7 +62,7 @@ TEST_F(pickers_test, pick_value_results) {
   };
   for (const value_case &c : cases) {
     headless_reset();
-    press_all(c.keys);
+    press(c.keys);
     EXPECT_EQ(util.pick_value(c.current, "types.lst", 4, 12, c.with_none),
               c.expected)
         << "current " << c.current << " with none " << c.with_none;
@@ -141,7 +127,7 @@ TEST_F(pickers_test, pick_value_shows_at_most_eighty_entries) {
   };
   for (const value_case &c : cases) {
     headless_reset();
-    press_all(c.keys);
+    press(c.keys);
     EXPECT_EQ(util.pick_value(c.current, "MANY.LST", 4, 12, c.with_none),
               c.expected)
         << "current " << c.current << " with none " << c.with_none;
@@ -169,7 +155,7 @@ TEST_F(pickers_test, a_missing_file_is_named_as_the_caller_spelled_it) {
   headless_reset();
   press({'x'});
   EXPECT_EQ(util.pick_value(5, "NoSuch.Lst", 4, 12, true), 5);
-  char *name = heap_text("spec_fido");
+  char *name = copy_text("spec_fido");
   press({'x'});
   EXPECT_EQ(util.pick_name(name, "specfuns.lst", 4, 12), name);
   free(name);
@@ -230,8 +216,8 @@ TEST_F(pick_name_test, results) {
   };
   for (const auto &c : cases) {
     headless_reset();
-    press_all(c.keys);
-    char *result = util.pick_name(c.current ? heap_text(c.current) : nullptr,
+    press(c.keys);
+    char *result = util.pick_name(c.current ? copy_text(c.current) : nullptr,
                                   "specfuns.lst", 4, 12);
     if (c.expected == nullptr)
       EXPECT_EQ(result, nullptr) << (c.current ? c.current : "(null)");
@@ -243,7 +229,7 @@ TEST_F(pick_name_test, results) {
 
 TEST_F(pick_name_test, escape_returns_the_old_name_itself) {
   for (int key : {esc, int('C')}) {
-    char *old = heap_text("spec_guard");
+    char *old = copy_text("spec_guard");
     press({key});
     char *result = util.pick_name(old, "SPECFUNS.LST", 4, 12);
     EXPECT_EQ(result, old);
@@ -256,7 +242,7 @@ TEST_F(pick_name_test, escape_returns_the_old_name_itself) {
 
 TEST_F(pick_name_test, window) {
   leave_waiting([&] {
-    util.pick_name(heap_text("spec_a_rather_long_special_function"),
+    util.pick_name(copy_text("spec_a_rather_long_special_function"),
                    "SPECFUNS.LST", 2, 10);
   });
   EXPECT_EQ(character_at(26, 6), 201);
@@ -306,7 +292,7 @@ TEST_F(pick_flags_test, toggles) {
   };
   for (const auto &c : cases) {
     headless_reset();
-    press_all(c.keys);
+    press(c.keys);
     EXPECT_EQ(util.pick_flags(c.flags, c.file, 4, 12), c.expected)
         << c.file << " flags " << c.flags;
     EXPECT_EQ(headless_keys_left(), 0);

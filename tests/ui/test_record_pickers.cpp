@@ -19,37 +19,21 @@ const int page_down = extended(key_page_down);
 const int enter = key_enter;
 const int esc = key_escape;
 
-void press_all(const std::vector<int> &keys) {
-  for (int key : keys)
-    if (key & 0x100)
-      headless_extended_key(key & 0xff);
-    else
-      headless_key(key);
-}
-
-char *heap_text(const char *text) {
-  if (text == nullptr)
-    return nullptr;
-  char *copy = static_cast<char *>(malloc(strlen(text) + 1));
-  strcpy(copy, text);
-  return copy;
-}
-
 using record_rows = std::vector<std::pair<int16_t, const char *>>;
 
 // Records are linked at the head, so they are made last first to stand in
 // the lists in the order given.
 void make_rooms(const record_rows &rows) {
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    (new room_class(it->first))->title = heap_text(it->second);
+    (new room_class(it->first))->title = copy_text(it->second);
 }
 void make_objects(const record_rows &rows) {
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    (new obj_class(it->first))->short_description = heap_text(it->second);
+    (new obj_class(it->first))->short_description = copy_text(it->second);
 }
 void make_mobiles(const record_rows &rows) {
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    (new mob_class(it->first))->short_description = heap_text(it->second);
+    (new mob_class(it->first))->short_description = copy_text(it->second);
 }
 
 // The row of the list on which the bar stands, or 0.
@@ -141,7 +125,7 @@ TEST_F(record_pickers_test, results_of_the_three_pickers) {
   for (record_kind kind : {rooms, objects, mobiles})
     for (const pick_case &c : cases) {
       headless_reset();
-      press_all(c.keys);
+      press(c.keys);
       EXPECT_EQ(pick(kind, c.current, c.with_none), c.expected)
           << "kind " << kind << " current " << c.current << " with none "
           << c.with_none;
@@ -252,7 +236,7 @@ TEST_F(record_pickers_test, the_mobile_picker_with_a_footer) {
   };
   for (const pick_case &c : cases) {
     headless_reset();
-    press_all(c.keys);
+    press(c.keys);
     EXPECT_EQ(util.pick_mobile(c.current, c.with_none, "Pick a Shopkeeper", 9),
               c.expected);
   }
@@ -272,12 +256,12 @@ TEST_F(record_pickers_test, lists_longer_than_the_scratch_buffer) {
     titles.push_back("A long room title for room number " + std::to_string(i));
   for (int i = count - 1; i >= 0; i--)
     (new room_class(static_cast<int16_t>(1000 + i)))->title =
-        heap_text(titles[static_cast<size_t>(i)].c_str());
+        copy_text(titles[static_cast<size_t>(i)].c_str());
   press({enter});
   EXPECT_EQ(util.pick_room(1000 + count - 1, false), 1000 + count - 1);
   std::vector<int> keys(200, page_down);
   keys.push_back(enter);
-  press_all(keys);
+  press(keys);
   EXPECT_EQ(util.pick_room(-1, true), 1000 + count - 1);
   leave_waiting([&] { util.pick_room(1000 + count - 1, true); });
   EXPECT_EQ(headless_text_at(23, 18, 35),
