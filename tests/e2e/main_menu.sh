@@ -4,7 +4,7 @@
 # status 0 and the terminal restored; control keys that do not stop it and
 # SIGTERM that does, with the terminal restored.
 #
-#   bash main_menu.sh <path-to-areaforge> <source-dir>
+#   bash main_menu.sh <path-to-areaforge> <source-dir> <path-to-screen_dump>
 
 source "$(dirname "$0")/e2e_support.bash" "$@"
 
@@ -15,6 +15,18 @@ wait_for menu "the main menu with the bar on the first entry" \
 state=$(pane_state menu)
 [ "${state%% *}" == "1" ] || fail "menu: the program is not on the alternate screen"
 [ "$(echo "$state" | cut -d' ' -f2)" == "0" ] || fail "menu: the cursor shows"
+
+# The terminal shows, cell for cell, what the headless backend holds.
+[ $# -ge 3 ] || fail "menu: no screen_dump given"
+row=0
+while IFS=$'\t' read -r text fg; do
+  row=$((row + 1))
+  [ "${screen_text[row]:0:80}" == "$text" ] ||
+    fail "menu: row $row shows '${screen_text[row]:0:80}', headless '$text'"
+  [ "${screen_fg[row]:0:80}" == "$fg" ] ||
+    fail "menu: row $row colours '${screen_fg[row]:0:80}', headless '$fg'"
+done < <("$3")
+[ $row -eq 25 ] || fail "menu: the headless dump had $row rows"
 
 keys menu Down
 wait_for menu "Down to move the bar to the second entry" main_menu_with_bar 1
