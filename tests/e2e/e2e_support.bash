@@ -340,6 +340,28 @@ keys() {
   tmux_ send-keys -t "$name" "$@"
 }
 
+# type_line NAME TEXT: types a line of text and Enter.
+type_line() {
+  tmux_ send-keys -t "$1" -l "$2"
+  tmux_ send-keys -t "$1" Enter
+}
+
+# screen_has TEXT: some row of the captured screen holds the text.
+screen_has() {
+  local row
+  for ((row = 1; row <= 25; row++)); do
+    [[ "${screen_text[row]}" == *"$1"* ]] && return 0
+  done
+  say "no row holds '$1'"
+  return 1
+}
+
+# add_demo_area NAME: puts the demo area file into the run's folder.
+add_demo_area() {
+  cp "$e2e_source/demo/HARBOUR.ARE" "$e2e_work/$1/world/" ||
+    fail "$1: cannot copy the demo area"
+}
+
 # The main menu of the program, with the bar on entry BAR (0 to 6).
 main_menu_entries=("Create a New Area" "Load an Area" "Edit Current Area"
   "Save Area" "Walk-Through Mode" "Credits" "Exit")

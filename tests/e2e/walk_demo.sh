@@ -6,24 +6,8 @@
 
 source "$(dirname "$0")/e2e_support.bash" "$@"
 
-# screen_has TEXT: some row of the captured screen holds the text.
-screen_has() {
-  local row
-  for ((row = 1; row <= 25; row++)); do
-    [[ "${screen_text[row]}" == *"$1"* ]] && return 0
-  done
-  say "no row holds '$1'"
-  return 1
-}
-# command NAME TEXT: types a command line and Enter.
-command() {
-  tmux_ send-keys -t "$1" -l "$2"
-  tmux_ send-keys -t "$1" Enter
-}
-
 start_run walk
-cp "$e2e_source/demo/HARBOUR.ARE" "$e2e_work/walk/world/" ||
-  fail "cannot copy the demo area"
+add_demo_area walk
 wait_for walk "the main menu" main_menu_with_bar 0
 keys walk Down Enter
 wait_for walk "the list of area files" screen_has "HARBOUR.ARE"
@@ -35,18 +19,18 @@ wait_for walk "the first room" screen_has "[4200] The Harbour Gate"
 screen_has "[Exits: north]" || fail "walk: the gate shows no exits line"
 screen_has "<1000hp 1000ma 1000mv >" || fail "walk: no prompt"
 
-command walk "north"
+type_line walk "north"
 wait_for walk "the quay to the north" screen_has "[4201] The Cobbled Quay"
-command walk "south"
+type_line walk "south"
 wait_for walk "back at the gate" screen_has "<1000hp 1000ma 1000mv > south"
 wait_for walk "the gate again" check_text 25 1 "<1000hp 1000ma 1000mv >"
-command walk "look guard"
+type_line walk "look guard"
 wait_for walk "the guard looked at" screen_has "dock guard"
-command walk "goto 4203"
+type_line walk "goto 4203"
 wait_for walk "the fish market" screen_has "[4203] The Fish Market"
-command walk "e"
+type_line walk "e"
 wait_for walk "the tavern to the east" screen_has "[4206] The Salted Eel"
-command walk "quit"
+type_line walk "quit"
 wait_for walk "the main menu after quit" main_menu_with_bar 4
 
 # Walk-through counts as a change: Exit asks, N leaves with status 0.
