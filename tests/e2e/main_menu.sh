@@ -49,12 +49,9 @@ wait_for menu "the credits screen again" credits_shown
 keys menu Escape
 wait_for menu "Esc to close the credits" main_menu_with_bar 5
 
-# Esc arrives without the terminal's usual delay of a second.
-started=$(milliseconds)
+# Esc moves the bar to Exit (how fast: esc_delay.sh).
 keys menu Escape
 wait_for menu "Esc to move the bar to Exit" main_menu_with_bar 6
-took=$(($(milliseconds) - started))
-[ $took -lt 700 ] || fail "menu: Esc took $took ms to reach the program"
 
 keys menu Enter
 status=$(wait_exit menu) || exit 1
