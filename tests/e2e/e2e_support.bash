@@ -144,30 +144,27 @@ poll_more() {
   [ "$now" -lt "$poll_deadline" ]
 }
 
-program_pid() {
-  local file=$e2e_work/$1/pid
+# read_when_written FILE: prints the file once it has content; false when
+# it stays empty until the deadline.
+read_when_written() {
   poll_start
   while poll_more; do
-    if [ -s "$file" ]; then
-      cat "$file"
+    if [ -s "$1" ]; then
+      cat "$1"
       return 0
     fi
     poll_pause
   done
-  fail "$1: the program did not start"
+  return 1
+}
+
+program_pid() {
+  read_when_written "$e2e_work/$1/pid" || fail "$1: the program did not start"
 }
 
 # wait_exit NAME: the program's exit status, once the run has recorded it.
 wait_exit() {
-  local file=$e2e_work/$1/exit
-  poll_start
-  while poll_more; do
-    if [ -s "$file" ]; then
-      cat "$file"
-      return 0
-    fi
-    poll_pause
-  done
+  read_when_written "$e2e_work/$1/exit" && return 0
   capture "$1"
   dump_screen
   fail "$1: the program did not end"
