@@ -141,6 +141,8 @@ mob_class::~mob_class() {
   free(long_description);
   free(look_description);
   free(special_function);
+  free(hit_dice);
+  free(damage_dice);
   delete shop;
   unlink_node(mob_list, this);
 }
@@ -159,6 +161,7 @@ obj_class::~obj_class() {
   free(names);
   free(short_description);
   free(long_description);
+  free(action_description);
   free_extra_descriptions(extra_descriptions);
   while (applies != nullptr) {
     apply_entry *next = applies->next;

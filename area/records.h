@@ -70,6 +70,17 @@ public:
   int16_t sex = 1;
   char *special_function = nullptr;
   shop_entry *shop = nullptr;
+  // Numbers and dice words of the file that the editor does not show; the
+  // game server reads them, so a load and save writes them back as read.
+  // Null dice words are written "0d0+0".
+  int32_t hitroll = 0;
+  int32_t armor = 0;
+  char *hit_dice = nullptr;
+  char *damage_dice = nullptr;
+  int32_t gold = 0;
+  int32_t experience = 0;
+  int32_t position = 8;
+  int32_t default_position = 8;
 
   // Linked at the head of mob_list.
   explicit mob_class(int16_t vnum);
@@ -95,6 +106,10 @@ public:
   int16_t values[4] = {0, 0, 0, 0};
   int16_t weight = 5;
   apply_entry *applies = nullptr;
+  // Kept as read and written back; not shown by the editor.
+  char *action_description = nullptr;
+  int32_t cost = 1000;
+  int32_t cost_per_day = 0;
 
   explicit obj_class(int16_t vnum);
   ~obj_class();
@@ -123,6 +138,8 @@ class reset_class : public util_class {
 public:
   reset_class *next = nullptr;
   char command;
+  // The file's first number (the server's "if" flag), kept as read.
+  int32_t if_flag = 0;
   int16_t arg1 = 0;
   int16_t arg2 = 1;
   int16_t arg3 = 0;

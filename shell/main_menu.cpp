@@ -28,6 +28,8 @@ int16_t run_menu_once(int16_t start) {
 
 } // namespace
 
+bool unsaved_work = false;
+
 void prepare_screen(area_class &area) {
   util_class util;
   console_start();
@@ -49,7 +51,7 @@ void finish_screen(area_class &area) {
 }
 
 void run_main_menu(area_class &area) {
-  bool unsaved = false;
+  unsaved_work = false;
   int16_t remembered = 0;
   for (;;) {
     int16_t result = run_menu_once(remembered);
@@ -61,29 +63,32 @@ void run_main_menu(area_class &area) {
     case entry_create:
       create_area_action(area);
       if (area.is_open())
-        unsaved = true;
+        unsaved_work = true;
       break;
     case entry_load:
       load_area_action(area);
       break;
     case entry_edit:
+      // Set before the visit, so that work done in it counts as unsaved
+      // even when the program is ended from inside it.
+      unsaved_work = true;
       edit_area_action(area);
-      unsaved = true;
       break;
     case entry_save:
       // A failed save keeps the flag: the work is not on disk.
       if (!area.is_open() || save_area_action(area))
-        unsaved = false;
+        unsaved_work = false;
       break;
     case entry_walk:
+      unsaved_work = true;
       walk_area_action(area);
-      unsaved = true;
       break;
     case entry_credits:
       show_credits();
       break;
     default: { // Exit
-      if (!unsaved)
+      // Without an open area there is nothing that could be saved.
+      if (!unsaved_work || !area.is_open())
         return;
       util_class util;
       char key = util.message_box("\n   Save Current Area First(Y/N)?");

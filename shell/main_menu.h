@@ -10,6 +10,11 @@
 // any, is answered). The area stays open for the caller to close.
 void run_main_menu(area_class &area);
 
+// The coarse flag behind the exit question: set by a create that leaves
+// an area open and from the start of every edit or walk visit, cleared by
+// a save that wrote the file.
+extern bool unsaved_work;
+
 void show_credits();
 
 // Start-up after the list check and before the menu: screen prepared,

@@ -3,6 +3,7 @@
 #include "area/area_class.h"
 #include "area/records.h"
 #include "area/tokenizer.h"
+#include "console/files.h"
 #include "shell/main_menu.h"
 #include "tests/support/test_support.h"
 
@@ -153,7 +154,7 @@ TEST_F(main_menu_test, credit_lines_fill_their_columns_and_fit) {
     EXPECT_EQ(headless_text_at(8, row, 65), std::string(65, ' ')) << row;
 }
 
-TEST_F(main_menu_test, edit_and_walk_without_an_area_set_the_flag) {
+TEST_F(main_menu_test, edit_and_walk_without_an_area_ask_nothing_at_exit) {
   for (int entry : {2, 4}) {
     headless_reset();
     for (int i = 0; i < entry; i++)
@@ -162,28 +163,33 @@ TEST_F(main_menu_test, edit_and_walk_without_an_area_set_the_flag) {
     run_until_waiting();
     EXPECT_EQ(headless_text_at(21, 11, 33),
               "      No Area Created or Loaded. ");
+    // The flag is set, but without an area there is nothing to save:
+    // Exit leaves at once.
     headless_reset();
     for (int i = 0; i < entry; i++)
       press({down});
-    press({13, ' ', 27, 13}); // the message, then Esc to Exit
-    run_until_waiting();
-    // Exit now asks; the bar stands on Exit under the box.
-    EXPECT_EQ(headless_text_at(21, 11, 33),
-              "   Save Current Area First(Y/N)? ");
+    press({13, ' ', 27, 13});
+    run_to_exit();
   }
 }
 
 TEST_F(main_menu_test, exit_question_answers) {
-  const std::initializer_list<int> to_question = {down, down, 13, ' ', 27, 13};
-  // Y and N leave (Y writes nothing without an area); y and n too.
+  // A created area sets the flag; Esc then Enter asks at Exit.
+  const std::initializer_list<int> to_question = {13,  '1', '5', 13, '2',
+                                                  't', 13,  27,  27, 13};
+  // Y saves and leaves, N leaves; y and n too.
   for (int answer : {'Y', 'y', 'N', 'n'}) {
     headless_reset();
+    area.close_area();
     press(to_question);
     press({answer});
     run_to_exit();
+    EXPECT_EQ(file_exists("T.ARE"), answer == 'Y' || answer == 'y');
+    file_delete("T.ARE");
   }
   // Any other key goes back to the menu with the bar on Exit.
   headless_reset();
+  area.close_area();
   press(to_question);
   press({'x'});
   run_until_waiting();
