@@ -33,6 +33,10 @@ public:
   int16_t enter_unsigned(int16_t column, int16_t row, int16_t old_value,
                          int16_t width);
 
+  // The multi-line text editor: takes the old text over (null is empty),
+  // returns the edited one, never null.
+  char *edit_text(char *old_text, int16_t max_lines, const char *field_name);
+
   // Pickers over the reference list files.
   int16_t pick_value(int16_t current, const char *file_name,
                      int16_t frame_colour, int16_t hilite_colour,
