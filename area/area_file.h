@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "area/area_class.h"
+#include "console/files.h"
 
 // Reads blocks up to "#$", filling the header and the nine lists.
 void read_area_file(area_class &area, FILE *stream);
@@ -13,7 +14,10 @@ void read_area_file(area_class &area, FILE *stream);
 bool write_area_stream(area_class &area, FILE *stream);
 // Writes the whole area under the name. On failure the writer shows its
 // own message box; the result tells whether the whole file was written.
-bool write_area_file(area_class &area, const char *file_name);
+// A copy the program makes on its own (links replaced, not followed)
+// passes link_handling::replace.
+bool write_area_file(area_class &area, const char *file_name,
+                     link_handling links = link_handling::follow);
 // Writes the area under its own file name.
 bool save_area(area_class &area);
 

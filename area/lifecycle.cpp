@@ -2,10 +2,12 @@
 #include "area/lifecycle.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "area/area_file.h"
@@ -18,6 +20,32 @@
 namespace {
 
 const char *illegal_name = "\n        Illegal Filename.";
+
+// The files (by full path, as named in the folder) that this run has
+// loaded or saved: their content went through this program, so a save may
+// replace them. Any other file a save would replace is copied to its
+// backup name first.
+std::set<std::string> &files_of_this_run() {
+  static std::set<std::string> files;
+  return files;
+}
+
+std::string full_path(const char *name) {
+  char *folder = getcwd(nullptr, 0);
+  std::string path = folder == nullptr ? "" : folder;
+  free(folder);
+  return path + "/" + file_resolve_name(name);
+}
+
+// The file a save of the area is about to replace, when this run never
+// read or wrote it (a name taken with "Use Anyway", or typed in the
+// header): copied byte for byte to the backup name first.
+bool keep_a_copy_before_replacing(area_class &area) {
+  if (files_of_this_run().count(full_path(area.file_name)) != 0 ||
+      !file_exists(area.file_name))
+    return true;
+  return file_copy_exact(area.file_name, backup_name(area.file_name).c_str());
+}
 
 // The chosen file for reading, or null when it is gone or is no ordinary
 // file any more: a folder opens for reading here and would end the program
@@ -47,12 +75,16 @@ bool is_no(char key) {
 // Only a plain name of the current folder may reach the file system: no
 // folder part, no control character, and something before the first ".",
 // since ".x" would become the hidden ".ARE" that the load list never shows.
+// The game server reads its list of area files word by word: a blank would
+// split the name, "$" ends the list, a quote starts a quoted word and "-"
+// means its standard input, so such names could never be loaded there.
 bool plain_file_name(const char *name) {
-  if (*name == '.')
+  if (*name == '.' || *name == '$' || *name == '\'' || *name == '"' ||
+      *name == '-')
     return false;
   for (const char *p = name; *p != '\0'; p++) {
     unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '/' || c < 32 || c == 127)
+    if (c == '/' || c == ' ' || c < 32 || c == 127)
       return false;
   }
   return true;
@@ -148,7 +180,14 @@ std::string backup_name(const char *file_name) {
 }
 
 bool save_current_area(area_class &area) {
-  return save_area(area);
+  if (area.file_name != nullptr && !keep_a_copy_before_replacing(area)) {
+    area.message_box("\n File Couldn't be Opened.  Not Saved.");
+    return false;
+  }
+  if (!save_area(area))
+    return false;
+  files_of_this_run().insert(full_path(area.file_name));
+  return true;
 }
 
 void create_area(area_class &area) {
@@ -258,6 +297,7 @@ void load_area(area_class &area) {
   area.file_name = copy_text(name.c_str());
   read_area_file(area, stream);
   fclose(stream);
+  files_of_this_run().insert(full_path(name.c_str()));
   int16_t hundred = 0;
   // A hundred below 0 would make the loaded area count as not open.
   if (!most_common_hundred(hundred) || hundred < 0)
@@ -266,5 +306,6 @@ void load_area(area_class &area) {
   sort_by_vnum(mob_list);
   sort_by_vnum(obj_list);
   sort_by_vnum(room_list);
-  write_area_file(area, backup_name(area.file_name).c_str());
+  write_area_file(area, backup_name(area.file_name).c_str(),
+                  link_handling::replace);
 }

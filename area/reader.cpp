@@ -19,6 +19,12 @@ char *read_text_copy(FILE *stream) {
   return text_copy();
 }
 
+// An empty word (the end of the file) is kept as none.
+char *read_word_copy(FILE *stream) {
+  read_word(stream);
+  return scratch_buffer[0] == '\0' ? nullptr : text_copy();
+}
+
 template <typename node> node *tail_of(node *head) {
   while (head != nullptr && head->next != nullptr)
     head = head->next;
@@ -72,12 +78,14 @@ void read_mobile(mob_class *mob, FILE *stream) {
   if (next_letter(stream) != 'S')
     parse_error("'S' Expected in Mob");
   mob->level = read_integer(stream);
-  read_integer(stream);
-  read_integer(stream);
-  read_word(stream);
-  read_word(stream);
-  for (int i = 0; i < 4; i++)
-    read_integer(stream);
+  mob->hitroll = read_long_integer(stream);
+  mob->armor = read_long_integer(stream);
+  mob->hit_dice = read_word_copy(stream);
+  mob->damage_dice = read_word_copy(stream);
+  mob->gold = read_long_integer(stream);
+  mob->experience = read_long_integer(stream);
+  mob->position = read_long_integer(stream);
+  mob->default_position = read_long_integer(stream);
   mob->sex = read_integer(stream);
 }
 
@@ -92,15 +100,15 @@ void read_object(obj_class *obj, FILE *stream) {
   obj->names = read_text_copy(stream);
   obj->short_description = read_text_copy(stream);
   obj->long_description = read_text_copy(stream);
-  read_text(stream);
+  obj->action_description = read_text_copy(stream);
   obj->item_type = read_integer(stream);
   obj->object_flags = read_flag_value(stream);
   obj->wear_flags = read_flag_value(stream);
   for (int16_t &value : obj->values)
     value = read_integer(stream);
   obj->weight = read_integer(stream);
-  read_integer(stream);
-  read_integer(stream);
+  obj->cost = read_long_integer(stream);
+  obj->cost_per_day = read_long_integer(stream);
   apply_entry **apply_tail = &obj->applies;
   extra_desc **extra_tail = &obj->extra_descriptions;
   for (;;) {
@@ -222,7 +230,7 @@ void read_resets(FILE *stream) {
     reset_class *reset = *tail == nullptr ? append_reset(command)
                                           : insert_reset_after(command, *tail);
     *tail = reset;
-    read_integer(stream);
+    reset->if_flag = read_long_integer(stream);
     reset->arg1 = read_integer(stream);
     reset->arg2 = read_integer(stream);
     if (command == 'G' || command == 'R')

@@ -63,8 +63,14 @@ int16_t from_bits(uint32_t bits) {
                                               : static_cast<int>(bits));
 }
 
-// One signed number without its joins, as 16 bits.
-uint32_t read_one_integer(FILE *stream) {
+int32_t from_long_bits(uint32_t bits) {
+  return bits >= 0x80000000u ? -static_cast<int32_t>(~bits) - 1
+                             : static_cast<int32_t>(bits);
+}
+
+// One signed number without its joins, in the bits of the mask (16 or 32),
+// wrapping as such a number does.
+uint32_t read_one_integer(FILE *stream, uint32_t mask) {
   int c = skip_blanks(stream);
   bool negative = false;
   if (c == '+' || c == '-') {
@@ -77,11 +83,11 @@ uint32_t read_one_integer(FILE *stream) {
   }
   uint32_t value = 0;
   while (is_digit(c)) {
-    value = (value * 10u + static_cast<uint32_t>(c - '0')) & 0xFFFFu;
+    value = (value * 10u + static_cast<uint32_t>(c - '0')) & mask;
     c = get_char(stream);
   }
   unget_char(c, stream);
-  return negative ? (0x10000u - value) & 0xFFFFu : value;
+  return negative ? (~value + 1u) & mask : value;
 }
 
 uint32_t read_one_flag(FILE *stream) {
@@ -148,10 +154,17 @@ void read_word(FILE *stream) {
 }
 
 int16_t read_integer(FILE *stream) {
-  uint32_t sum = read_one_integer(stream);
+  uint32_t sum = read_one_integer(stream, 0xFFFFu);
   while (joined(stream))
-    sum = (sum + read_one_integer(stream)) & 0xFFFFu;
+    sum = (sum + read_one_integer(stream, 0xFFFFu)) & 0xFFFFu;
   return from_bits(sum);
+}
+
+int32_t read_long_integer(FILE *stream) {
+  uint32_t sum = read_one_integer(stream, 0xFFFFFFFFu);
+  while (joined(stream))
+    sum += read_one_integer(stream, 0xFFFFFFFFu);
+  return from_long_bits(sum);
 }
 
 uint32_t read_flag_value(FILE *stream) {

@@ -17,6 +17,8 @@ int next_letter(FILE *stream);
 void read_text(FILE *stream);
 void read_word(FILE *stream);
 int16_t read_integer(FILE *stream);
+// The same in 32 bits, for the numbers kept as read and written back.
+int32_t read_long_integer(FILE *stream);
 uint32_t read_flag_value(FILE *stream);
 void skip_rest_of_line(FILE *stream);
 

@@ -1,5 +1,6 @@
 // Writes the open area as a Merc 2.x area file.
 #include <cstdarg>
+#include <string>
 #include <unordered_map>
 
 #include "area/area_file.h"
@@ -33,6 +34,22 @@ unsigned long flags(uint32_t value) {
   return value;
 }
 
+// A name as it may stand in a comment: the reader skips a comment to the
+// end of its line, so a line break inside one would turn the rest of the
+// name into data.
+std::string comment(const char *text) {
+  std::string line = text_or_empty(text);
+  for (char &c : line)
+    if (c == '\n' || c == '\r')
+      c = ' ';
+  return line;
+}
+
+// A dice word as the game reads it; a record made here has none yet.
+const char *dice(const char *word) {
+  return text_absent(word) ? "0d0+0" : word;
+}
+
 // The names that the reset comments show, looked up by vnum with the
 // record nearer the head winning. Built once per write: a walk of the
 // lists for every reset line would make saving quadratic.
@@ -46,17 +63,17 @@ public:
     for (room_class *room = room_list; room != nullptr; room = room->next)
       rooms.emplace(room->vnum, room->title);
   }
-  const char *mobile(int16_t vnum) const { return name(mobiles, vnum); }
-  const char *object(int16_t vnum) const { return name(objects, vnum); }
-  const char *room(int16_t vnum) const { return name(rooms, vnum); }
+  std::string mobile(int16_t vnum) const { return name(mobiles, vnum); }
+  std::string object(int16_t vnum) const { return name(objects, vnum); }
+  std::string room(int16_t vnum) const { return name(rooms, vnum); }
 
 private:
   using table = std::unordered_map<int16_t, const char *>;
-  static const char *name(const table &names, int16_t vnum) {
+  static std::string name(const table &names, int16_t vnum) {
     auto it = names.find(vnum);
     if (it == names.end())
       return "??????";
-    return text_or_empty(it->second);
+    return comment(it->second);
   }
   table mobiles, objects, rooms;
 };
@@ -74,13 +91,18 @@ void write_helps(area_writer &out) {
 void write_mobiles(area_writer &out) {
   out.put("\n\n#MOBILES\n");
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
-    out.put("#%i\n%s~\n%s~\n%s\n~\n%s\n~\n%lu %lu %i S\n%i 0 0 0d0+0 0d0+0\n0 "
-            "0\n8 8 %i\n",
+    out.put("#%i\n%s~\n%s~\n%s\n~\n%s\n~\n%lu %lu %i S\n%i %i %i %s %s\n%i "
+            "%i\n%i %i %i\n",
             mob->vnum, text_or_empty(mob->names),
             text_or_empty(mob->short_description),
             text_or_empty(mob->long_description),
             text_or_empty(mob->look_description), flags(mob->action_flags),
-            flags(mob->affect_flags), mob->alignment, mob->level, mob->sex);
+            flags(mob->affect_flags), mob->alignment, mob->level,
+            static_cast<int>(mob->hitroll), static_cast<int>(mob->armor),
+            dice(mob->hit_dice), dice(mob->damage_dice),
+            static_cast<int>(mob->gold), static_cast<int>(mob->experience),
+            static_cast<int>(mob->position),
+            static_cast<int>(mob->default_position), mob->sex);
 }
 
 void write_extra_descriptions(area_writer &out, const extra_desc *extra) {
@@ -92,12 +114,14 @@ void write_extra_descriptions(area_writer &out, const extra_desc *extra) {
 void write_objects(area_writer &out) {
   out.put("#0\n\n\n#OBJECTS\n");
   for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next) {
-    out.put("#%i\n%s~\n%s~\n%s~\n~\n%i %lu %lu\n%i %i %i %i\n%i 1000 0\n",
+    out.put("#%i\n%s~\n%s~\n%s~\n%s~\n%i %lu %lu\n%i %i %i %i\n%i %i %i\n",
             obj->vnum, text_or_empty(obj->names),
             text_or_empty(obj->short_description),
-            text_or_empty(obj->long_description), obj->item_type,
+            text_or_empty(obj->long_description),
+            text_or_empty(obj->action_description), obj->item_type,
             flags(obj->object_flags), flags(obj->wear_flags), obj->values[0],
-            obj->values[1], obj->values[2], obj->values[3], obj->weight);
+            obj->values[1], obj->values[2], obj->values[3], obj->weight,
+            static_cast<int>(obj->cost), static_cast<int>(obj->cost_per_day));
     for (apply_entry *apply = obj->applies; apply != nullptr;
          apply = apply->next)
       out.put("A\n%i %i\n", apply->location, apply->modifier);
@@ -126,31 +150,32 @@ void write_rooms(area_writer &out) {
 
 void write_reset(area_writer &out, const comment_names &names,
                  const reset_class *reset) {
-  out.put("%c 0 %i %i ", reset->command, reset->arg1, reset->arg2);
+  out.put("%c %i %i %i ", reset->command, static_cast<int>(reset->if_flag),
+          reset->arg1, reset->arg2);
   switch (reset->command) {
   case 'M':
-    out.put("%i  * %s -> %s\n", reset->arg3, names.mobile(reset->arg1),
-            names.room(reset->arg3));
+    out.put("%i  * %s -> %s\n", reset->arg3, names.mobile(reset->arg1).c_str(),
+            names.room(reset->arg3).c_str());
     break;
   case 'O':
-    out.put("%i  * %s -> %s\n", reset->arg3, names.object(reset->arg1),
-            names.room(reset->arg3));
+    out.put("%i  * %s -> %s\n", reset->arg3, names.object(reset->arg1).c_str(),
+            names.room(reset->arg3).c_str());
     break;
   case 'P':
-    out.put("%i  * %s -> %s\n", reset->arg3, names.object(reset->arg1),
-            names.object(reset->arg3));
+    out.put("%i  * %s -> %s\n", reset->arg3, names.object(reset->arg1).c_str(),
+            names.object(reset->arg3).c_str());
     break;
   case 'E':
-    out.put("%i  * %s\n", reset->arg3, names.object(reset->arg1));
+    out.put("%i  * %s\n", reset->arg3, names.object(reset->arg1).c_str());
     break;
   case 'D':
-    out.put("%i  * %s\n", reset->arg3, names.room(reset->arg1));
+    out.put("%i  * %s\n", reset->arg3, names.room(reset->arg1).c_str());
     break;
   case 'G':
-    out.put(" * %s\n", names.object(reset->arg1));
+    out.put(" * %s\n", names.object(reset->arg1).c_str());
     break;
   case 'R':
-    out.put(" * %s\n", names.room(reset->arg1));
+    out.put(" * %s\n", names.room(reset->arg1).c_str());
     break;
   default:
     out.put("%i\n", reset->arg3);
@@ -177,7 +202,7 @@ void write_shops(area_writer &out) {
             shop->buy_types[0], shop->buy_types[1], shop->buy_types[2],
             shop->buy_types[3], shop->buy_types[4], shop->profit_buy,
             shop->profit_sell, shop->open_hour, shop->close_hour,
-            text_or_empty(mob->short_description));
+            comment(mob->short_description).c_str());
   }
 }
 
@@ -188,7 +213,7 @@ void write_specials(area_writer &out) {
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
     if (!text_absent(mob->special_function))
       out.put("M %i %s  * %s\n", mob->vnum, mob->special_function,
-              text_or_empty(mob->short_description));
+              comment(mob->short_description).c_str());
   out.put("S\n\n#$\n\n");
 }
 
@@ -211,11 +236,13 @@ bool write_area_stream(area_class &area, FILE *stream) {
   return out.succeeded();
 }
 
-bool write_area_file(area_class &area, const char *file_name) {
+bool write_area_file(area_class &area, const char *file_name,
+                     link_handling links) {
   // The area goes to a new file that replaces the old one only when it is
   // whole and on the disk, so a failed save never costs the saved file.
   file_replacement replacement;
-  if (file_name == nullptr || !file_replace_begin(replacement, file_name)) {
+  if (file_name == nullptr ||
+      !file_replace_begin(replacement, file_name, links)) {
     show_failure(area, "\n File Couldn't be Opened.  Not Saved.");
     return false;
   }

@@ -202,19 +202,27 @@ bool file_try_create(const char *name) {
   return true;
 }
 
-bool file_replace_begin(file_replacement &replacement, const char *name) {
+bool file_replace_begin(file_replacement &replacement, const char *name,
+                        link_handling links) {
   replacement = file_replacement();
   if (fail_next_open_write) {
     fail_next_open_write = false;
     return false;
   }
   std::string target = file_resolve_name(name);
-  if (!follow_links(target))
+  if (links == link_handling::follow && !follow_links(target))
     return false;
   struct stat info;
   bool existed = lstat(target.c_str(), &info) == 0;
   mode_t mode;
-  if (existed) {
+  if (existed && S_ISLNK(info.st_mode)) {
+    // Only reached when links are replaced: the new file takes the link's
+    // place with the permissions a new file gets.
+    existed = false;
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  } else if (existed) {
     // Writing a read-only file is refused, as opening it would be.
     if (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0)
       return false;
@@ -293,6 +301,35 @@ void file_replace_abort(file_replacement &replacement) {
   if (!replacement.temporary.empty())
     unlink(replacement.temporary.c_str());
   replacement.temporary.clear();
+}
+
+bool file_copy_exact(const char *from, const char *to) {
+  if (!is_ordinary_file(file_resolve_name(from).c_str()))
+    return false;
+  FILE *source = file_open_read(from);
+  if (source == nullptr)
+    return false;
+  file_replacement copy;
+  if (!file_replace_begin(copy, to, link_handling::replace)) {
+    fclose(source);
+    return false;
+  }
+  char buffer[65536];
+  bool copied = true;
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, source)) > 0)
+    if (fwrite(buffer, 1, got, copy.stream) != got) {
+      copied = false;
+      break;
+    }
+  if (ferror(source))
+    copied = false;
+  fclose(source);
+  if (!copied) {
+    file_replace_abort(copy);
+    return false;
+  }
+  return file_replace_commit(copy);
 }
 
 std::vector<std::string> list_area_files() {

@@ -41,15 +41,26 @@ struct file_replacement {
   std::string target;    // the file that is replaced, links followed
   std::string temporary; // the new file until it is put in place
 };
+// How a replacement treats a symbolic link of that name: the builder's own
+// area file is written through it (the link stays a link); a file the
+// program writes on its own (a backup copy) replaces the link itself, so
+// that a link planted under that name can never make it write elsewhere.
+enum class link_handling { follow, replace };
 // False, with nothing created, when the new file cannot be made or the
 // old one is not an ordinary file that may be written.
-bool file_replace_begin(file_replacement &replacement, const char *name);
+bool file_replace_begin(file_replacement &replacement, const char *name,
+                        link_handling links = link_handling::follow);
 // Flushes the new file to the disk and renames it over the old one. On any
 // failure the old file stays as it was, the new one is removed, and the
 // result is false.
 bool file_replace_commit(file_replacement &replacement);
 // Drops the new file; the old one stays as it was.
 void file_replace_abort(file_replacement &replacement);
+
+// Copies a file byte for byte under another name, replacing whatever has
+// that name without following links; false, with the old copy (if any)
+// unchanged, when the file cannot be read or the copy cannot be written.
+bool file_copy_exact(const char *from, const char *to);
 
 // Seams for tests, which run as root and so cannot rely on permissions:
 // the next file_open_write (or file_try_create, or file_replace_begin)

@@ -70,6 +70,13 @@ TEST_F(create_test, typed_names_and_what_they_become) {
       {"A/b", nullptr, no_name},
       {"a/b", nullptr, no_name},
       {"tab\there", nullptr, no_name},
+      // Names the game server's list of area files could not hold.
+      {"my area", nullptr, no_name},
+      {"$castle", nullptr, no_name},
+      {"'castle", nullptr, no_name},
+      {"\"castle", nullptr, no_name},
+      {"-castle", nullptr, no_name},
+      {"a-b$c'd", "A-B$C'D.ARE", nullptr},
   };
   ASSERT_EQ(mkdir("A", 0755), 0); // "A/b" would otherwise be creatable
   for (auto &c : cases) {

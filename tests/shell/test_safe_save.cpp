@@ -16,12 +16,15 @@ const char *not_written = "\n File Couldn't be Written.  Not Saved.";
 
 class safe_save_test : public lifecycle_test {
 protected:
-  // Loads the one area file of the folder and marks the area changed (the
-  // placeholder of "Edit Current Area" sets the unsaved flag).
+  // Loads the one area file of the folder and marks the area changed (a
+  // walk-through visit sets the unsaved flag).
   void load_and_change() {
     load_first_file();
-    choose(lifecycle::edit);
-    type(" ");
+    visit();
+  }
+  void visit() {
+    choose(lifecycle::walk);
+    type("quit\r");
   }
   void change_in_memory() {
     free(area.area_string);
@@ -35,7 +38,6 @@ TEST_F(safe_save_test, a_save_clears_the_flag_and_writes_the_area) {
   choose(lifecycle::save);
   leave();
   run();
-  EXPECT_EQ(times_shown("\n   Area editing comes in a later step."), 1);
   EXPECT_FALSE(asked_to_save_on_exit());
   EXPECT_EQ(read_file("small.are"), lifecycle::rendering(area));
   std::vector<std::string> expected = {"small.TLV", "small.are"};
@@ -58,8 +60,7 @@ TEST_F(safe_save_test, a_failed_save_keeps_the_old_file_and_the_flag) {
       files_fail_next_open_write();
     else
       files_fail_writes_after(bytes);
-    choose(lifecycle::edit);
-    type(" ");
+    visit();
     choose(lifecycle::save);
     type(" ");
     leave("n");
@@ -174,8 +175,10 @@ TEST_F(safe_save_test, the_file_matching_ignoring_case_is_replaced) {
   run();
   EXPECT_STREQ(area.file_name, "CASTLE.ARE");
   EXPECT_EQ(read_file("castle.are"), lifecycle::rendering(area));
-  std::vector<std::string> one = {"castle.are"};
-  EXPECT_EQ(folder_entries(), one);
+  // The file this run never read was copied aside first.
+  std::vector<std::string> both = {"CASTLE.TLV", "castle.are"};
+  EXPECT_EQ(folder_entries(), both);
+  EXPECT_EQ(read_file("CASTLE.TLV"), "an old castle");
 }
 
 TEST_F(safe_save_test, a_read_only_file_is_not_replaced) {
