@@ -32,8 +32,8 @@ const int key_escape = 27;
 const int key_backspace = 8;
 
 // Screen state.
-void console_clear();                   // blanks in colour 7, cursor to (1,1)
-void console_set_colour(int colour);    // colour of following output
+void console_clear();                // blanks in colour 7, cursor to (1,1)
+void console_set_colour(int colour); // colour of following output
 int console_colour();
 void console_show_cursor(bool visible); // normal cursor or none
 bool console_cursor_visible();
@@ -55,6 +55,15 @@ void console_print(const char *text);
 void console_print_format(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 
+// Walk-through output reads as in a MUD client: while word wrap is on, a
+// plain-output line that passes the last column is broken at its last
+// blank (a word longer than a row is split), and every row that plain
+// output finishes, by a line break or such a break, goes to the keeper as
+// 80 cells. With it off (the start), plain output runs on from column 80
+// into the next row in the middle of a word.
+typedef void (*finished_row_keeper)(const screen_cell *row);
+void console_set_line_output(bool word_wrap, finished_row_keeper keeper);
+
 // Rectangles are inclusive; cells run row by row.
 void console_read_cells(int x1, int y1, int x2, int y2, screen_cell *cells);
 void console_write_cells(int x1, int y1, int x2, int y2,
@@ -67,11 +76,19 @@ int console_get_key();
 // Drops the scan code still pending after a 0, so that it cannot reach the
 // next reader as an ordinary character.
 void console_drop_pending_scan();
+// Runs the action once, right after the next key arrives and before the
+// screen that reads it acts on it; null cancels an action still waiting.
+void console_after_next_key(void (*action)());
 
 // Reads a line with echo at the cursor: printable keys are shown and kept
 // (at most max_length), Backspace removes the last one, Enter ends the line
 // (the line break itself is not echoed). The buffer holds max_length + 1.
-void console_read_line(char *buffer, int max_length);
+// A filter sees each key first (an extended key as 0 and its scan code,
+// an ordinary one with scan code -1); when it returns true it has taken
+// the key and the line stays as it was.
+typedef bool (*line_key_filter)(int key, int scan_code);
+void console_read_line(char *buffer, int max_length,
+                       line_key_filter filter = nullptr);
 
 // Timer.
 void console_wait_seconds(int seconds);

@@ -18,6 +18,10 @@ int current_colour = 7;
 bool cursor_visible = true;
 int pending_scan = -1;
 
+bool word_wrap = false;
+finished_row_keeper row_keeper = nullptr;
+void (*next_key_action)() = nullptr;
+
 bool keep_transcript = false;
 std::string transcript;
 
@@ -56,30 +60,68 @@ void store_at_cursor(unsigned char c) {
   }
 }
 
+// Plain output leaves the cursor's row for the next one, scrolling at the
+// bottom; the row it leaves is finished.
+void next_print_row() {
+  if (row_keeper != nullptr)
+    row_keeper(cells[cursor_row - 1]);
+  cursor_column = 1;
+  if (cursor_row < screen_rows)
+    cursor_row++;
+  else
+    scroll_up_one_row();
+}
+
+// A full row that is followed by more of its line. Without word wrap the
+// line simply goes on in the next row. With it, a blank that would pass
+// the edge is the break itself; otherwise the row breaks after its last
+// blank and the word begun there moves down with the line, and a row
+// without a blank is split where it is full. True when the next character
+// was used up as the break.
+bool break_full_row(unsigned char next) {
+  if (!word_wrap) {
+    next_print_row();
+    return false;
+  }
+  if (next == ' ') {
+    next_print_row();
+    return true;
+  }
+  screen_cell *row = cells[cursor_row - 1];
+  int blank = screen_columns - 1;
+  while (blank >= 0 && row[blank].character != ' ')
+    blank--;
+  screen_cell word[screen_columns];
+  int length = 0;
+  if (blank >= 0) {
+    for (int column = blank + 1; column < screen_columns; column++) {
+      word[length++] = row[column];
+      row[column] =
+          screen_cell{' ', static_cast<unsigned char>(current_colour)};
+    }
+  }
+  next_print_row();
+  for (int i = 0; i < length; i++)
+    cells[cursor_row - 1][i] = word[i];
+  cursor_column = length + 1;
+  return false;
+}
+
 // Plain output of one character: "\n" breaks the line, passing the bottom
 // row scrolls.
 void print_char(unsigned char c) {
   if (keep_transcript)
     transcript.push_back(static_cast<char>(c));
   if (c == '\n') {
-    cursor_column = 1;
-    if (cursor_row < screen_rows)
-      cursor_row++;
-    else
-      scroll_up_one_row();
+    next_print_row();
     return;
   }
   if (c == '\r') {
     cursor_column = 1;
     return;
   }
-  if (cursor_column > screen_columns) {
-    cursor_column = 1;
-    if (cursor_row < screen_rows)
-      cursor_row++;
-    else
-      scroll_up_one_row();
-  }
+  if (cursor_column > screen_columns && break_full_row(c))
+    return;
   screen_cell &cell = cells[cursor_row - 1][cursor_column - 1];
   cell.character = c;
   cell.attribute = static_cast<unsigned char>(current_colour);
@@ -202,6 +244,15 @@ screen_cell console_cell(int column, int row) {
   return cells[row - 1][column - 1];
 }
 
+void console_set_line_output(bool wrap, finished_row_keeper keeper) {
+  word_wrap = wrap;
+  row_keeper = keeper;
+}
+
+void console_after_next_key(void (*action)()) {
+  next_key_action = action;
+}
+
 int console_get_key() {
   if (pending_scan >= 0) {
     int scan = pending_scan;
@@ -209,6 +260,11 @@ int console_get_key() {
     return scan;
   }
   int key = backend_read_key();
+  if (next_key_action != nullptr) {
+    void (*action)() = next_key_action;
+    next_key_action = nullptr;
+    action();
+  }
   if (key & extended_key_flag) {
     pending_scan = key & 0xff;
     return 0;
@@ -220,17 +276,18 @@ void console_drop_pending_scan() {
   pending_scan = -1;
 }
 
-void console_read_line(char *buffer, int max_length) {
+void console_read_line(char *buffer, int max_length, line_key_filter filter) {
   int length = 0;
   buffer[0] = '\0';
   bool was_visible = cursor_visible;
   cursor_visible = true;
   for (;;) {
     int key = console_get_key();
-    if (key == 0) {
-      console_get_key(); // the scan code of an extended key: not a character
+    int scan = key == 0 ? console_get_key() : -1;
+    if (filter != nullptr && filter(key, scan))
       continue;
-    }
+    if (key == 0)
+      continue; // an extended key is not a character
     if (key == key_enter)
       break;
     if (key == key_backspace) {
@@ -292,4 +349,7 @@ void console_reset_state() {
   current_colour = 7;
   cursor_visible = false;
   pending_scan = -1;
+  word_wrap = false;
+  row_keeper = nullptr;
+  next_key_action = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "shell/area_actions.h"
+#include "shell/status_row.h"
 #include "ui/textwin.h"
 
 namespace {
@@ -16,13 +17,15 @@ enum main_entry : int16_t {
   entry_exit = 6,
 };
 
-int16_t run_menu_once(int16_t start) {
+int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved) {
+  status_row *status = new status_row(area, just_saved);
   char text[] = "Create a New Area\nLoad an Area\nEdit Current Area\nSave "
                 "Area\nWalk-Through Mode\nCredits\nExit";
   menu *main = new menu(text, 30, 8, 50, 18, 3, 7, 15);
   main->draw();
   int16_t result = main->run(start);
   delete main;
+  delete status;
   return result;
 }
 
@@ -53,9 +56,11 @@ void finish_screen(area_class &area) {
 void run_main_menu(area_class &area) {
   unsaved_work = false;
   int16_t remembered = 0;
+  bool just_saved = false;
   for (;;) {
-    int16_t result = run_menu_once(remembered);
+    int16_t result = run_menu_once(remembered, area, just_saved);
     remembered = result;
+    just_saved = false;
     switch (result) {
     case -1:
       remembered = entry_exit;
@@ -76,7 +81,8 @@ void run_main_menu(area_class &area) {
       break;
     case entry_save:
       // A failed save keeps the flag: the work is not on disk.
-      if (!area.is_open() || save_area_action(area))
+      just_saved = area.is_open() && save_area_action(area);
+      if (!area.is_open() || just_saved)
         unsaved_work = false;
       break;
     case entry_walk:

@@ -71,6 +71,21 @@ template <class list_type> int16_t run_list(list_type &list, int16_t start) {
       list.current = static_cast<int16_t>(next > list.last ? list.last : next);
       list.draw_list();
       list.show_bar(bar_on);
+    } else if ((scan == key_home || scan == key_end) && list.last >= 0) {
+      // The view moves as far as it must: Home shows the first line on
+      // top, End the last line at the bottom.
+      list.show_bar(bar_off);
+      int16_t top = list.top_index;
+      if (scan == key_home) {
+        list.scroll_up(top);
+        list.current = 0;
+      } else {
+        list.scroll_down(list.last);
+        list.current = list.last;
+      }
+      if (list.top_index != top)
+        list.draw_list();
+      list.show_bar(bar_on);
     }
   }
 }

@@ -229,6 +229,10 @@ int16_t menu::run(int16_t start) {
       } else {
         bar_down();
       }
+    } else if ((scan == key_home || scan == key_end) && last >= 0) {
+      paint_entry(current, text_colour);
+      current = scan == key_home ? 0 : last;
+      paint_entry(current, hilite_colour);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "walk/command_line.h"
 #include "walk/commands.h"
 #include "walk/room_view.h"
+#include "walk/scrollback.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ void walk_through_mode(area_class &area) {
   console_set_colour(7);
   console_show_cursor(true);
   console_clear();
+  // Output wraps at words and is kept for paging back until the visit
+  // ends, however it ends.
+  scrollback_session output;
 
   room_class *room = room_list;
   empty_argument();
@@ -110,7 +114,7 @@ void walk_through_mode(area_class &area) {
 
   for (;;) {
     console_print("\n<1000hp 1000ma 1000mv > ");
-    console_read_line(scratch_buffer, longest_line);
+    console_read_line(scratch_buffer, longest_line, scrollback_key);
     // The line reader leaves the cursor behind the typed text; Enter ends
     // the line on screen as well.
     console_print("\n");

@@ -375,7 +375,7 @@ main_menu_with_bar() {
     [ $entry -eq "$bar" ] && colour=f
     check_colour $row 31 49 $colour || ok=1
   done
-  for ((row = 1; row <= 25; row++)); do
+  for ((row = 1; row <= 24; row++)); do
     if [ $row -ge 8 ] && [ $row -le 18 ]; then
       check_blank $row 1 29 || ok=1
       check_blank $row 51 80 || ok=1
@@ -383,9 +383,16 @@ main_menu_with_bar() {
       check_blank $row 1 80 || ok=1
     fi
   done
+  # Row 25 is the status row, light grey (status_row_shows checks its text).
+  check_colour 25 1 80 7 || ok=1
   # Content is never drawn in the terminal's default colours.
   check_background 0 || ok=1
   return $ok
+}
+
+# status_row_shows TEXT: the main menu's bottom row holds exactly the text.
+status_row_shows() {
+  check_text 25 1 "$(printf '%-80s' "$1")"
 }
 
 # The credits screen over the menu.

@@ -16,7 +16,7 @@ protected:
 
 const int up = extended(key_up), down = extended(key_down);
 const int page_up = extended(key_page_up), page_down = extended(key_page_down);
-const int home = extended(key_home), end_key = extended(key_end);
+const int left = extended(key_left), right = extended(key_right);
 
 // The row of the bar: the row whose first list cell is painted white.
 int bar_row(int column, int first_row, int last_row) {
@@ -56,7 +56,7 @@ TEST_F(menus_test, menu_keys) {
       {6, {down, 13}, 0},           // wraps to the top
       {3, {27}, -1},                // Esc wherever the bar is
       {7, {13}, -1},                // a start past the last entry
-      {0, {'B', 'c', home, 13}, 0}, // letters and other keys do nothing
+      {0, {'B', 'c', left, 13}, 0}, // letters and other keys do nothing
   };
   for (auto &c : cases)
     EXPECT_EQ(run_menu(seven, c.start, c.keys), c.result);
@@ -228,7 +228,7 @@ TEST_F(menus_test, up_and_down_stop_at_the_ends) {
   EXPECT_EQ(f.list->run(0), 0);
   press({down, down, down, down, 13});
   EXPECT_EQ(f.list->run(0), 2);
-  press({home, end_key, 13}); // ignored
+  press({left, right, 13}); // ignored
   EXPECT_EQ(f.list->run(1), 1);
 }
 

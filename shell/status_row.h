@@ -1,0 +1,36 @@
+// The main menu's bottom row: which area is open and whether a save
+// worked. It stands on row 25, outside every window, only while the main
+// menu is up.
+#ifndef AREAFORGE_STATUS_ROW_H
+#define AREAFORGE_STATUS_ROW_H
+
+#include <string>
+
+#include "area/area_class.h"
+#include "console/console.h"
+
+// The row's texts, each at most 80 characters: the open file, its area
+// number and "  modified" while there is unsaved work, or "No area open";
+// after a save, the file and its size.
+std::string status_row_text(const area_class &area, bool modified);
+std::string saved_row_text(const char *file_name, long long bytes);
+// "9,454" for 9454.
+std::string with_thousands(long long number);
+
+// Covers row 25 for as long as it lives and, like a window, gives the row
+// back when it is destroyed, so that whatever the menu's choice opens
+// starts on the screen as it was. With just_saved it shows the saved file and
+// its size (taken from the file on disk) until the next key, then the ordinary
+// row.
+class status_row {
+public:
+  status_row(const area_class &area, bool just_saved);
+  ~status_row();
+  status_row(const status_row &) = delete;
+  status_row &operator=(const status_row &) = delete;
+
+private:
+  screen_cell under[screen_columns];
+};
+
+#endif
