@@ -60,7 +60,7 @@ edit_class::edit_class(char *old_text, int16_t lines, const char *caption_text)
     : caption(nullptr), bottom_row(0), max_lines(lines < 1 ? 1 : lines),
       view_start(0), cursor(0), cursor_column(1), cursor_row(first_text_row),
       saved_screen(nullptr), text(scratch_buffer), length(0),
-      original(old_text), changed(false),
+      original(old_text), changed(false), one_line_room(line_room),
       kinds(scratch_buffer_size, kept_char) {
   int bottom = max_lines + first_text_row;
   bottom_row =
@@ -76,6 +76,8 @@ edit_class::edit_class(char *old_text, int16_t lines, const char *caption_text)
     memcpy(text, old_text, length);
   }
   text[length] = '\0';
+  if (length > one_line_room)
+    one_line_room = length;
 }
 
 edit_class::~edit_class() {
@@ -261,7 +263,7 @@ void edit_class::line_down() {
 void edit_class::type_char(char c) {
   if (length >= text_room)
     return;
-  if (max_lines == 1 && content_length() >= line_room)
+  if (max_lines == 1 && content_length() >= one_line_room)
     return;
   // The character may push a line over that needs a break of its own; when
   // the text has no byte left for it, the key is refused as a whole.

@@ -56,6 +56,9 @@ private:
   size_t length;  // characters in text
   char *original; // the text handed in, given back when unchanged
   bool changed;   // a key has inserted or removed a character
+  // What a one-line field holds: 79 characters, or as many as it came
+  // with, so that a typo in a longer one can still be put right.
+  size_t one_line_room;
   std::vector<unsigned char> kinds; // one break_kind per character
 
   size_t start_of_line(size_t position) const;
