@@ -1,11 +1,8 @@
 #include "shell/area_actions.h"
 
 #include "area/lifecycle.h"
+#include "editors/area_edit_menu.h"
 #include "walk/walk.h"
-
-namespace {
-const char *no_area = "\n      No Area Created or Loaded.";
-}
 
 void create_area_action(area_class &area) {
   create_area(area);
@@ -16,11 +13,7 @@ void load_area_action(area_class &area) {
 }
 
 void edit_area_action(area_class &area) {
-  if (!area.is_open()) {
-    area.message_box(no_area);
-    return;
-  }
-  area.message_box("\n   Area editing comes in a later step.");
+  area_edit_menu(area);
 }
 
 bool save_area_action(area_class &area) {

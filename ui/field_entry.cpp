@@ -63,28 +63,25 @@ void rewrite_field(int x, int y, const char *text, size_t length,
   console_goto(cursor_column, y);
 }
 
-// The decimal value of a digit string with an optional leading "-", kept to
-// its low 16 bits, so that wide fields wrap the same way on every platform.
-int16_t field_value(const std::string &text) {
+// The decimal value of a digit string with an optional leading "-". Fields
+// hold at most eight characters, so the value always fits 32 bits; the
+// caller limits it to what its record can store.
+int32_t field_value(const std::string &text) {
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && text[i] == '-') {
     negative = true;
     i++;
   }
-  uint32_t value = 0;
+  int32_t value = 0;
   for (; i < text.size() && is_digit(text[i]); i++)
-    value = (value * 10u + static_cast<uint32_t>(text[i] - '0')) & 0xffffu;
-  if (negative)
-    value = (0x10000u - value) & 0xffffu;
-  return static_cast<int16_t>(value >= 0x8000u
-                                  ? static_cast<int>(value) - 0x10000
-                                  : static_cast<int>(value));
+    value = value * 10 + (text[i] - '0');
+  return negative ? -value : value;
 }
 
 // The number fields of both kinds; a signed field also takes a leading "-".
 // Typing overwrites; the text holds at most max_chars characters.
-int16_t enter_number(int x, int y, int16_t old_value, size_t max_chars,
+int32_t enter_number(int x, int y, int16_t old_value, size_t max_chars,
                      int blank_cells, bool with_sign) {
   console_set_colour(field_colour);
   console_goto(x, y);
@@ -247,16 +244,17 @@ char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
   return result;
 }
 
-int16_t util_class::enter_signed(int16_t column, int16_t row, int16_t old_value,
+int32_t util_class::enter_signed(int16_t column, int16_t row, int16_t old_value,
                                  int16_t width) {
-  int e = width < 0 ? 0 : width;
+  // Eight characters at most, so that the value fits 32 bits.
+  int e = width < 0 ? 0 : width > 7 ? 7 : width;
   return enter_number(column, row, old_value, static_cast<size_t>(e) + 1, e + 3,
                       true);
 }
 
-int16_t util_class::enter_unsigned(int16_t column, int16_t row,
+int32_t util_class::enter_unsigned(int16_t column, int16_t row,
                                    int16_t old_value, int16_t width) {
-  int d = width < 0 ? 0 : width;
+  int d = width < 0 ? 0 : width > 6 ? 6 : width;
   return enter_number(column, row, old_value, static_cast<size_t>(d), d + 2,
                       false);
 }

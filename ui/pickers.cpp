@@ -8,6 +8,7 @@
 
 #include "area/tokenizer.h"
 #include "console/files.h"
+#include "ui/list_file.h"
 #include "ui/s_menu.h"
 #include "ui/util_class.h"
 
@@ -29,6 +30,19 @@ void append_list_name(std::string &list, const char *name) {
     list.push_back(*p == '\n' || *p == '\r' ? ' ' : *p);
 }
 
+// A chosen name is written to the area file as one word and read back up
+// to the first white space, so a name with a blank (or an empty one) would
+// come back as another name; such entries are not offered.
+bool storable_word(const char *name) {
+  if (*name == '\0')
+    return false;
+  for (const char *p = name; *p != '\0'; p++)
+    if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' ||
+        *p == '\f')
+      return false;
+  return true;
+}
+
 // The list window cuts its text in place and window construction uses the
 // scratch buffer, so every list gets a heap copy of its own.
 char *heap_copy(const std::string &text) {
@@ -38,13 +52,22 @@ char *heap_copy(const std::string &text) {
 }
 
 FILE *open_list(util_class &util, const char *file_name) {
-  FILE *stream = file_open_read(file_name);
+  FILE *stream = open_list_file(file_name);
   if (stream == nullptr) {
     std::string message = "\n   Couldn't open file: ";
     message += file_name;
     util.message_box(message.c_str());
   }
   return stream;
+}
+
+// A list file that does not parse leaves the field as it was.
+void report_broken(util_class &util, const char *file_name,
+                   const parse_failure &failure) {
+  std::string message = "\n   File '";
+  message += file_name;
+  message += "'\n   is Broken(Line #" + std::to_string(failure.line) + ").";
+  util.message_box(message.c_str());
 }
 
 int16_t run_list(std::string &list, int16_t x1, int16_t x2,
@@ -74,19 +97,24 @@ int16_t util_class::pick_value(int16_t current, const char *file_name,
     list = "(None)\n";
     values.push_back(0);
   }
-  while (static_cast<int>(values.size()) < most_values) {
-    read_text(stream);
-    if (is_end_marker())
-      break;
-    std::string name = scratch_buffer;
-    int16_t value = read_integer(stream);
-    if (value == current)
-      selected = static_cast<int16_t>(values.size());
-    values.push_back(value);
-    append_list_name(list, name.c_str());
-    list.push_back('\n');
+  parse_failure failure;
+  if (!read_list_file(stream, failure, [&](FILE *file) {
+        while (static_cast<int>(values.size()) < most_values) {
+          read_text(file);
+          if (is_end_marker())
+            break;
+          std::string name = scratch_buffer;
+          int16_t value = read_integer(file);
+          if (value == current)
+            selected = static_cast<int16_t>(values.size());
+          values.push_back(value);
+          append_list_name(list, name.c_str());
+          list.push_back('\n');
+        }
+      })) {
+    report_broken(*this, file_name, failure);
+    return current;
   }
-  fclose(stream);
   if (!list.empty())
     list.pop_back();
 
@@ -101,20 +129,21 @@ void util_class::show_value_name(int16_t value, const char *file_name,
                                  int16_t left, int16_t row, int16_t right,
                                  int16_t attribute) {
   std::string name = "(Unknown)";
-  FILE *stream = file_open_read(file_name);
-  if (stream != nullptr) {
-    for (;;) {
-      read_text(stream);
-      if (is_end_marker())
-        break;
-      std::string entry = scratch_buffer;
-      if (read_integer(stream) == value) {
-        name = entry;
-        break;
-      }
-    }
-    fclose(stream);
-  }
+  FILE *stream = open_list_file(file_name);
+  parse_failure failure;
+  if (stream != nullptr && !read_list_file(stream, failure, [&](FILE *file) {
+        for (;;) {
+          read_text(file);
+          if (is_end_marker())
+            break;
+          std::string entry = scratch_buffer;
+          if (read_integer(file) == value) {
+            name = entry;
+            break;
+          }
+        }
+      }))
+    name = "(Unknown)"; // a broken file names nothing
   put_line(name.c_str(), left, row, right, attribute);
 }
 
@@ -128,17 +157,24 @@ char *util_class::pick_name(char *current, const char *file_name,
   // The names in full: the window cuts the list's lines to its width, and
   // a long name must not come back cut.
   std::vector<std::string> names(1);
-  for (;;) {
-    read_text(stream);
-    if (is_end_marker())
-      break;
-    if (current != nullptr && strcmp(current, scratch_buffer) == 0)
-      selected = static_cast<int16_t>(names.size());
-    names.push_back(scratch_buffer);
-    list.push_back('\n');
-    append_list_name(list, scratch_buffer);
+  parse_failure failure;
+  if (!read_list_file(stream, failure, [&](FILE *file) {
+        for (;;) {
+          read_text(file);
+          if (is_end_marker())
+            break;
+          if (!storable_word(scratch_buffer))
+            continue;
+          if (current != nullptr && strcmp(current, scratch_buffer) == 0)
+            selected = static_cast<int16_t>(names.size());
+          names.push_back(scratch_buffer);
+          list.push_back('\n');
+          append_list_name(list, scratch_buffer);
+        }
+      })) {
+    report_broken(*this, file_name, failure);
+    return current;
   }
-  fclose(stream);
 
   int16_t result =
       run_list(list, 26, 54, frame_colour, hilite_colour, selected);
@@ -159,21 +195,27 @@ uint32_t util_class::pick_flags(uint32_t flags, const char *file_name,
   std::string marks;
   std::vector<uint32_t> masks;
   // Entries past the 32nd have no bit of their own left; they are not shown.
-  while (static_cast<int>(masks.size()) < most_flags) {
-    read_text(stream);
-    if (is_end_marker())
-      break;
-    std::string name = scratch_buffer;
-    uint32_t mask = read_flag_value(stream);
-    if (!masks.empty()) {
-      list.push_back('\n');
-      marks.push_back('\n');
-    }
-    masks.push_back(mask);
-    append_list_name(list, name.c_str());
-    marks.push_back((mask & flags) != 0 ? static_cast<char>(check_mark) : ' ');
+  parse_failure failure;
+  if (!read_list_file(stream, failure, [&](FILE *file) {
+        while (static_cast<int>(masks.size()) < most_flags) {
+          read_text(file);
+          if (is_end_marker())
+            break;
+          std::string name = scratch_buffer;
+          uint32_t mask = read_flag_value(file);
+          if (!masks.empty()) {
+            list.push_back('\n');
+            marks.push_back('\n');
+          }
+          masks.push_back(mask);
+          append_list_name(list, name.c_str());
+          marks.push_back((mask & flags) != 0 ? static_cast<char>(check_mark)
+                                              : ' ');
+        }
+      })) {
+    report_broken(*this, file_name, failure);
+    return flags;
   }
-  fclose(stream);
 
   char *text = heap_copy(list);
   char *mark_text = heap_copy(marks);

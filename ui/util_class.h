@@ -28,9 +28,10 @@ public:
                   int16_t attribute);
   char *enter_text(int16_t column, int16_t row, char *old_text,
                    int16_t max_length);
-  int16_t enter_signed(int16_t column, int16_t row, int16_t old_value,
+  // The typed value in full: a field limits it to what it can store.
+  int32_t enter_signed(int16_t column, int16_t row, int16_t old_value,
                        int16_t width);
-  int16_t enter_unsigned(int16_t column, int16_t row, int16_t old_value,
+  int32_t enter_unsigned(int16_t column, int16_t row, int16_t old_value,
                          int16_t width);
 
   // The multi-line text editor: takes the old text over (null is empty),

@@ -1,5 +1,5 @@
 // Typing texts and numbers in place: key filters, insert and overwrite,
-// widths, trailing blanks, wrap-around, and what the field shows.
+// widths, trailing blanks, values past 16 bits, and what the field shows.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -140,7 +140,7 @@ struct number_case {
   int16_t old_value;
   int16_t width;
   const char *keys;
-  int16_t expected;
+  int32_t expected;
 };
 
 void run_number_cases(util_class &util, const number_case *cases, size_t n,
@@ -149,7 +149,7 @@ void run_number_cases(util_class &util, const number_case *cases, size_t n,
     const number_case &c = cases[i];
     headless_reset();
     feed(c.keys);
-    int16_t result = with_sign
+    int32_t result = with_sign
                          ? util.enter_signed(5, 3, c.old_value, c.width)
                          : util.enter_unsigned(5, 3, c.old_value, c.width);
     EXPECT_EQ(result, c.expected)
@@ -188,23 +188,31 @@ TEST_F(field_entry_test, enter_signed_key_scripts) {
       {0, 3, "12{left}{left}{left}{right}{right}{right}3\r", 123},
       {0, 5, "32767\r", 32767},
       {0, 5, "-32768\r", -32768},
-      {0, 5, "40000\r", -25536}, // wider than four digits: wraps
-      {0, 5, "-40000\r", 25536},
-      {0, 5, "99999\r", -31073},
-      {0, 7, "12345678\r", 24910},
+      {0, 5, "40000\r", 40000}, // past 16 bits: the typed value, unwrapped
+      {0, 5, "-40000\r", -40000},
+      {0, 5, "99999\r", 99999},
+      {0, 7, "12345678\r", 12345678},
+      {0, 7, "-9999999\r", -9999999},
+      {0, 9, "123456789\r", 12345678}, // wider than seven: held to seven
   };
   run_number_cases(util, cases, sizeof cases / sizeof cases[0], true);
 }
 
 TEST_F(field_entry_test, enter_unsigned_key_scripts) {
   const number_case cases[] = {
-      {7, 2, "\r", 7},           {7, 2, "\x1b", 7},
+      {7, 2, "\r", 7},
+      {7, 2, "\x1b", 7},
       {7, 2, "-5\r", 5}, // no sign at all
-      {0, 2, "123\r", 12},       {0, 2, "5-\r", 5},
-      {0, 2, "09\r", 0},         {0, 2, "0\b9\r", 9},
-      {0, 2, "12{left}3\r", 13}, {0, 2, "12{left}{left}{del}\r", 2},
-      {0, 5, "65535\r", -1},     {0, 5, "32768\r", -32768},
-      {0, 6, "123456\r", -7616},
+      {0, 2, "123\r", 12},
+      {0, 2, "5-\r", 5},
+      {0, 2, "09\r", 0},
+      {0, 2, "0\b9\r", 9},
+      {0, 2, "12{left}3\r", 13},
+      {0, 2, "12{left}{left}{del}\r", 2},
+      {0, 5, "65535\r", 65535},
+      {0, 5, "32768\r", 32768},
+      {0, 6, "123456\r", 123456},
+      {0, 8, "99999999\r", 999999},
   };
   run_number_cases(util, cases, sizeof cases / sizeof cases[0], false);
 }
@@ -219,7 +227,7 @@ TEST_F(field_entry_test, number_fields_blank_their_stretch_first) {
     headless_reset();
     fill_row(6);
     feed("\r");
-    int16_t result = c.with_sign ? util.enter_signed(10, 6, 99, c.width)
+    int32_t result = c.with_sign ? util.enter_signed(10, 6, 99, c.width)
                                  : util.enter_unsigned(10, 6, 99, c.width);
     EXPECT_EQ(result, 99);
     EXPECT_EQ(character_at(9, 6), 'z');

@@ -157,7 +157,7 @@ TEST_F(walk_change_test, rcreate_without_a_free_vnum_creates_nothing) {
 }
 
 TEST_F(walk_change_test, editor_commands_change_nothing_yet) {
-  walk({{"mload", ""}, {"oload", ""}, {"medit guard", ""}, {"redit", ""}});
+  walk({{"mload", ""}, {"oload", ""}, {"redit", ""}});
   EXPECT_EQ(reset_letters(mob_resets), "MEEGMEMGMMMMM");
   EXPECT_EQ(reset_letters(obj_resets), "OOOOOOO");
 }

@@ -274,8 +274,7 @@ const walk_case editor_cases[] = {
     {"medit",
      {{"medit", "Medit whom?\n"},
       {"medit Guard", gone},
-      {"medit 3.guard", gone},
-      {"m 2.guard", later}}},
+      {"medit 3.guard", gone}}}, // the editor itself: tests/editors
     {"oedit",
      {{"oedit", "Oedit what?\n"},
       {"oedit cat", "That isn't here.\n"},

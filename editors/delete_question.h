@@ -1,0 +1,24 @@
+// The question a list asks before it deletes a mobile, object or room:
+// the resets, exits and keys that name the record stay behind, and the
+// game refuses a world whose resets name a missing record.
+#ifndef AREAFORGE_DELETE_QUESTION_H
+#define AREAFORGE_DELETE_QUESTION_H
+
+#include <cstdint>
+
+#include "area/records.h"
+
+// How many resets, exits and container keys of the area name the vnum;
+// each reset, exit and container counts once, and the record's own exits
+// and key do not count, since they go with it. None for a vnum of 0 or
+// less, which names nothing.
+int mobile_references(int16_t vnum);
+int object_references(const obj_class &object);
+int room_references(const room_class &room);
+
+// "Delete Mobile #%i(Y/N)?", with the count of references left when there
+// are any; true for Y or y. The kind is "Mobile", "Object" or "Room".
+bool ask_delete(util_class &util, const char *kind, int16_t vnum,
+                int references);
+
+#endif

@@ -1,0 +1,178 @@
+// The mobile, object and room lists: sorted by vnum before every showing,
+// one row "#%i: " and the short description or title per record.
+#include "editors/record_lists.h"
+
+#include "area/records.h"
+#include "editors/delete_question.h"
+#include "editors/mobile_editor.h"
+#include "editors/record_list.h"
+
+namespace {
+
+template <typename record> int count_records(const record *head) {
+  int count = 0;
+  for (const record *p = head; p != nullptr; p = p->next)
+    count++;
+  return count;
+}
+
+template <typename record> record *record_at(record *head, int row) {
+  record *p = head;
+  for (int i = 0; p != nullptr && i < row; i++)
+    p = p->next;
+  return p;
+}
+
+template <typename record>
+void record_rows(std::string &text, const record *head,
+                 const char *(*name_of)(const record &)) {
+  util_class util;
+  for (const record *p = head; p != nullptr; p = p->next)
+    util.add_list_line(text, p->vnum, name_of(*p));
+}
+
+// The vnum of a new record of the list, or -1 after saying that none is
+// left.
+template <typename record> int16_t free_vnum(area_class &area, record *head) {
+  int16_t vnum = first_free_vnum(head, area.area_number);
+  if (vnum < 0)
+    list_parts::no_free_vnum(area);
+  return vnum;
+}
+
+// Mobiles.
+
+const char *mobile_name(const mob_class &mobile) {
+  return mobile.short_description;
+}
+void sort_mobiles() {
+  sort_by_vnum(mob_list);
+}
+int mobile_count() {
+  return count_records(mob_list);
+}
+mob_class *mobile_at(int row) {
+  return record_at(mob_list, row);
+}
+mob_class *create_mobile(area_class &area) {
+  int16_t vnum = free_vnum(area, mob_list);
+  return vnum < 0 ? nullptr : new mob_class(vnum);
+}
+bool confirm_mobile_delete(area_class &area, const mob_class &mobile) {
+  return ask_delete(area, "Mobile", mobile.vnum,
+                    mobile_references(mobile.vnum));
+}
+void destroy_mobile(mob_class *mobile) {
+  delete mobile;
+}
+
+const list_rules<mob_class> mobile_rules = {
+    {21, 59, 4, 12, "Press 'C' to Create a Mobile", 26},
+    sort_mobiles,
+    mobile_list_text,
+    mobile_count,
+    mobile_at,
+    create_mobile,
+    mobile_editor,
+    copy_mobile,
+    confirm_mobile_delete,
+    destroy_mobile,
+};
+
+// Objects. Their editor comes in a later step.
+
+const char *object_name(const obj_class &object) {
+  return object.short_description;
+}
+void sort_objects() {
+  sort_by_vnum(obj_list);
+}
+int object_count() {
+  return count_records(obj_list);
+}
+obj_class *object_at(int row) {
+  return record_at(obj_list, row);
+}
+obj_class *create_object(area_class &area) {
+  int16_t vnum = free_vnum(area, obj_list);
+  return vnum < 0 ? nullptr : new obj_class(vnum);
+}
+bool confirm_object_delete(area_class &area, const obj_class &object) {
+  return ask_delete(area, "Object", object.vnum, object_references(object));
+}
+void destroy_object(obj_class *object) {
+  delete object;
+}
+
+const list_rules<obj_class> object_rules = {
+    {21, 59, 8, 15, "Press 'C' to Create a Object", 26},
+    sort_objects,
+    object_list_text,
+    object_count,
+    object_at,
+    create_object,
+    nullptr,
+    nullptr,
+    confirm_object_delete,
+    destroy_object,
+};
+
+// Rooms. Their editor and copy come in a later step.
+
+const char *room_name(const room_class &room) {
+  return room.title;
+}
+void sort_rooms() {
+  sort_by_vnum(room_list);
+}
+int room_count() {
+  return count_records(room_list);
+}
+room_class *room_at(int row) {
+  return record_at(room_list, row);
+}
+room_class *create_room(area_class &area) {
+  int16_t vnum = free_vnum(area, room_list);
+  return vnum < 0 ? nullptr : new room_class(vnum);
+}
+bool confirm_room_delete(area_class &area, const room_class &room) {
+  return ask_delete(area, "Room", room.vnum, room_references(room));
+}
+void destroy_room(room_class *room) {
+  delete room;
+}
+
+const list_rules<room_class> room_rules = {
+    {21, 59, 2, 10, "Press 'C' to Create a Room", 27},
+    sort_rooms,
+    room_list_text,
+    room_count,
+    room_at,
+    create_room,
+    nullptr,
+    nullptr,
+    confirm_room_delete,
+    destroy_room,
+};
+
+} // namespace
+
+void mobile_list_text(std::string &text) {
+  record_rows(text, mob_list, mobile_name);
+}
+void object_list_text(std::string &text) {
+  record_rows(text, obj_list, object_name);
+}
+void room_list_text(std::string &text) {
+  record_rows(text, room_list, room_name);
+}
+
+void mobile_list_screen(area_class &area) {
+  run_record_list(area, mobile_rules);
+}
+void object_list_screen(area_class &area) {
+  run_record_list(area, object_rules);
+}
+void room_list_screen(area_class &area) {
+  run_record_list(area, room_rules);
+}
