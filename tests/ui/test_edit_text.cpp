@@ -129,6 +129,7 @@ std::vector<edit_case> edit_cases() {
     fifteen += line;
   }
   fifteen.pop_back();
+  const std::string ten = fifteen.substr(0, 40); // L01 to L10, each ended
   const std::string guard = "A city guard stands here, leaning on his halberd.";
   // clang-format off
   return {
@@ -210,6 +211,32 @@ std::vector<edit_case> edit_cases() {
        {{10, "L05"}, {20, "L15"}}},
       {"PgUp moves ten lines back",
        fifteen, 100, "{pgdn}{pgdn}{pgup}", fifteen, 1, 10, {{10, "L05"}}},
+      {"typing on row 20 wraps the tail below it into view",
+       ten + line_79, 100, times(10, "{down}") + "X",
+       ten + "X" + a70 + "\n" + b8, 2, 19,
+       {{10, "L02"}, {19, "X" + a70}, {20, b8}}},
+      {"the 80th character on row 20 takes the cursor and the view down",
+       ten + line_79, 100, times(10, "{down}") + "{end}c",
+       ten + a70 + "\n" + b8 + "c", 10, 20, {{10, "L02"}, {20, b8 + "c"}}},
+      {"Backspace on row 10 goes up a line and shows it",
+       fifteen, 100, times(11, "{down}") + times(10, "{up}") + "\b",
+       "L01L02" + fifteen.substr(7), 4, 10, {{10, "L01L02"}, {11, "L03"}}},
+      {"a loaded long line shows wrapped and comes back as it was",
+       long_81, 100, "", long_81, 1, 10,
+       {{10, long_81.substr(0, 75)}, {11, "eyes."}}},
+      {"a typed and taken character leaves it as it was",
+       long_81, 100, "{end}!\b", long_81, 76, 10, {}},
+      {"once changed, a long field keeps the lines it shows",
+       long_81, 100, "{end}!", long_81.substr(0, 75) + "!\neyes.\n", 77, 10,
+       {{10, long_81.substr(0, 75) + "!"}}},
+      {"a break the wrap inserted goes when its line has room again",
+       a79, 100, "{end}b\b", a79, 80, 10, {{10, a79}, {11, ""}}},
+      {"Delete on an inserted break takes the character after it",
+       a79, 100, "{end}bc{up}{end}{del}", a79 + "\nc", 80, 10,
+       {{10, a79}, {11, "c"}}},
+      {"a blank typed into a broken word lets the wrap break there",
+       a79, 100, "{end}b{up}{home}{right} ", "a\n" + a78 + "b", 1, 11,
+       {{10, "a"}, {11, a78 + "b"}, {12, ""}}},
       {"a five-line field shows five rows",
        fifteen, 5, times(6, "{down}"), fifteen, 1, 14,
        {{10, "L03"}, {14, "L07"}}},
