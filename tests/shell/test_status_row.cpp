@@ -1,0 +1,207 @@
+// The main menu's bottom row: the open area, unsaved work, and the size
+// of a file just saved.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "area/area_class.h"
+#include "area/records.h"
+#include "console/files.h"
+#include "shell/main_menu.h"
+#include "shell/status_row.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+const int down = extended(key_down), up = extended(key_up);
+
+std::string padded(const std::string &text) {
+  return text + std::string(text.size() < 80 ? 80 - text.size() : 0, ' ');
+}
+
+class status_row_test : public folder_test {
+protected:
+  area_class area;
+  void TearDown() override {
+    files_clear_failures();
+    area.close_area();
+    folder_test::TearDown();
+  }
+  void run_until_waiting() {
+    leave_waiting([&] { run_main_menu(area); });
+  }
+  // The row as the builder sees it: its text, and light grey throughout.
+  std::string row() {
+    for (int column = 1; column <= 80; column++)
+      EXPECT_EQ(attribute_at(column, 25), 7) << column;
+    return headless_row_text(25);
+  }
+  void add_demo_area() {
+    std::ifstream in(AREAFORGE_SOURCE_DIR "/demo/HARBOUR.ARE");
+    std::stringstream content;
+    content << in.rdbuf();
+    write_file("HARBOUR.ARE", content.str());
+  }
+  // From the first entry: create area 5 as T.ARE.
+  void create_t() { press({13, '1', '5', 13, '2', 't', 13, 27}); }
+  // From the first entry: load the one area file of the folder.
+  void load_only_file() { press({down, 13, 13}); }
+};
+
+TEST_F(status_row_test, texts) {
+  area_class none;
+  EXPECT_EQ(status_row_text(none, false), " No area open");
+  EXPECT_EQ(status_row_text(none, true), " No area open");
+  area_class open;
+  open.area_number = 42;
+  open.file_name = copy_text("HARBOUR.ARE");
+  EXPECT_EQ(status_row_text(open, false), " HARBOUR.ARE  area 42");
+  EXPECT_EQ(status_row_text(open, true), " HARBOUR.ARE  area 42  modified");
+  EXPECT_EQ(saved_row_text("HARBOUR.ARE", 9454),
+            " Saved HARBOUR.ARE (9,454 bytes)");
+  // A long name gives way, so that the row fits and keeps its ending.
+  std::string long_name(100, 'n');
+  free(open.file_name);
+  open.file_name = copy_text(long_name.c_str());
+  std::string text = status_row_text(open, true);
+  EXPECT_EQ(text.size(), 80u);
+  EXPECT_EQ(text, " " + std::string(60, 'n') + "  area 42  modified");
+  text = saved_row_text(long_name.c_str(), 1234567);
+  EXPECT_EQ(text, " Saved " + std::string(55, 'n') + " (1,234,567 bytes)");
+  EXPECT_EQ(text.size(), 80u);
+  open.close_area();
+}
+
+TEST_F(status_row_test, thousands) {
+  struct {
+    long long number;
+    const char *text;
+  } cases[] = {{0, "0"},
+               {7, "7"},
+               {999, "999"},
+               {1000, "1,000"},
+               {9454, "9,454"},
+               {100000, "100,000"},
+               {1234567, "1,234,567"},
+               {12345678901LL, "12,345,678,901"},
+               {-1234, "-1,234"}};
+  for (auto &c : cases)
+    EXPECT_EQ(with_thousands(c.number), c.text) << c.number;
+}
+
+TEST_F(status_row_test, no_area_open_at_the_start) {
+  run_until_waiting();
+  EXPECT_EQ(row(), padded(" No area open"));
+}
+
+TEST_F(status_row_test, created_area_shows_modified) {
+  create_t();
+  run_until_waiting();
+  EXPECT_EQ(row(), padded(" T.ARE  area 5  modified"));
+}
+
+TEST_F(status_row_test, loaded_area_is_not_modified_until_a_visit) {
+  add_demo_area();
+  load_only_file();
+  run_until_waiting();
+  EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42"));
+  // A walk-through visit sets the flag.
+  headless_reset();
+  press({down, down, down, down, 13});
+  headless_keys("quit\r");
+  run_until_waiting();
+  EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42  modified"));
+}
+
+TEST_F(status_row_test, a_save_shows_the_file_and_its_size_until_the_next_key) {
+  add_demo_area();
+  load_only_file();
+  press({down, down, 13}); // Save Area
+  run_until_waiting();
+  long long size = static_cast<long long>(read_file("HARBOUR.ARE").size());
+  ASSERT_GT(size, 999);
+  EXPECT_EQ(row(),
+            padded(" Saved HARBOUR.ARE (" + with_thousands(size) + " bytes)"));
+  EXPECT_NE(headless_row_text(25).find(','), std::string::npos);
+
+  // The next key, whatever it does, brings back the ordinary row.
+  headless_reset();
+  area.close_area();
+  load_only_file();
+  press({down, down, 13, down});
+  run_until_waiting();
+  EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42"));
+}
+
+TEST_F(status_row_test, a_created_area_saved_shows_its_bytes) {
+  create_t();
+  press({down, down, down, 13});
+  run_until_waiting();
+  std::string written = read_file("T.ARE");
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(row(), padded(" Saved T.ARE (" + std::to_string(written.size()) +
+                          " bytes)"));
+}
+
+TEST_F(status_row_test, a_failed_save_keeps_modified_and_shows_no_size) {
+  add_demo_area();
+  load_only_file();
+  run_until_waiting();
+  // A walk sets the flag, then the save fails at its first write.
+  headless_reset();
+  files_fail_next_open_write();
+  press({down, down, down, down, 13});
+  headless_keys("quit\r");
+  press({up, 13, ' '});
+  run_until_waiting();
+  EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42  modified"));
+}
+
+TEST_F(status_row_test, a_failed_save_shows_its_message_box_without_the_row) {
+  add_demo_area();
+  load_only_file();
+  run_until_waiting();
+  headless_reset();
+  files_fail_next_open_write();
+  press({down, down, down, 13});
+  run_until_waiting();
+  // The message box waits; the row is not part of that screen.
+  EXPECT_NE(headless_screen_text().find("Not Saved."), std::string::npos)
+      << headless_screen_text();
+  EXPECT_EQ(headless_row_text(25), padded(""));
+}
+
+// The screen at every key the menu's choices read.
+std::vector<std::string> screens_at_keys;
+void keep_screen() {
+  screens_at_keys.push_back(headless_screen_text());
+}
+
+TEST_F(status_row_test, only_the_main_menu_shows_it) {
+  add_demo_area();
+  // The credits screen and the list of area files start on the screen as
+  // it was under the menu, and the row comes back with the menu.
+  screens_at_keys.clear();
+  headless_set_key_observer(keep_screen);
+  press({up, up, 13, ' ', up, up, up, up, 13, 27});
+  run_until_waiting();
+  ASSERT_EQ(screens_at_keys.size(), 11u);
+  const std::string blank_row = padded("") + "\n";
+  const std::string no_area = padded(" No area open") + "\n";
+  struct {
+    size_t key;
+    const char *shows;
+    const std::string &bottom;
+  } seen[] = {{3, "TOLVAN'S AREAFORGE", blank_row},
+              {4, "Create a New Area", no_area},
+              {9, "Choose Area File to Load", blank_row}};
+  for (auto &s : seen) {
+    const std::string &screen = screens_at_keys[s.key];
+    EXPECT_NE(screen.find(s.shows), std::string::npos) << screen;
+    EXPECT_EQ(screen.substr(24 * 81), s.bottom) << screen;
+  }
+  EXPECT_EQ(row(), no_area.substr(0, 80));
+}
+
+} // namespace
