@@ -7,8 +7,14 @@
 #include "area/area_class.h"
 #include "console/files.h"
 
-// Reads blocks up to "#$", filling the header and the nine lists.
+#include "area/tokenizer.h"
+
+// Reads blocks up to "#$", filling the header and the nine lists. On a
+// parse error nothing of the file stays in the lists or the header, and
+// the error is thrown (parse_failure) to the caller.
 void read_area_file(area_class &area, FILE *stream);
+// The same, giving the error back instead; true when the file was read.
+bool read_area_file(area_class &area, FILE *stream, parse_failure &failure);
 
 // Writes the whole area to an open stream; false when any write failed.
 bool write_area_stream(area_class &area, FILE *stream);

@@ -295,7 +295,11 @@ void load_area(area_class &area) {
     area.close_area();
   }
   area.file_name = copy_text(name.c_str());
-  read_area_file(area, stream);
+  parse_failure failure;
+  if (!read_area_file(area, stream, failure)) {
+    fclose(stream);
+    end_with_parse_error(failure);
+  }
   fclose(stream);
   files_of_this_run().insert(full_path(name.c_str()));
   int16_t hundred = 0;

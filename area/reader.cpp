@@ -1,6 +1,7 @@
 // Turns an area file into the header and the nine lists.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "area/area_file.h"
@@ -25,30 +26,48 @@ char *read_word_copy(FILE *stream) {
   return scratch_buffer[0] == '\0' ? nullptr : text_copy();
 }
 
+// Replaces a text only once the new one is read, so that a failed read
+// never leaves a freed text behind in the record.
+void replace_text(char *&field, FILE *stream) {
+  char *text = read_text_copy(stream);
+  free(field);
+  field = text;
+}
+
 template <typename node> node *tail_of(node *head) {
   while (head != nullptr && head->next != nullptr)
     head = head->next;
   return head;
 }
 
-// Mobiles by vnum, the one nearer the head winning, for the blocks that
-// attach to mobiles: one walk per block instead of one per line.
-std::unordered_map<int16_t, mob_class *> mobiles_by_vnum() {
-  std::unordered_map<int16_t, mob_class *> found;
-  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
-    found.emplace(mob->vnum, mob);
-  return found;
-}
+// What the blocks of one file share while it is read: the mobiles by vnum
+// for the shops and specials (the one nearer the head winning, as
+// find_mob does), and the tails of the lists that grow at the end. Kept up
+// to date as records are read, so that a file of many small blocks costs
+// no more than one of a few large ones.
+struct reading {
+  std::unordered_map<int16_t, mob_class *> mobiles;
+  help_class *help_tail;
+  reset_class *mob_tail, *obj_tail, *put_tail, *door_tail, *random_tail;
 
-mob_class *lookup(const std::unordered_map<int16_t, mob_class *> &mobiles,
-                  int16_t vnum) {
-  auto it = mobiles.find(vnum);
-  return it == mobiles.end() ? nullptr : it->second;
-}
+  reading()
+      : help_tail(tail_of(help_list)), mob_tail(tail_of(mob_resets)),
+        obj_tail(tail_of(obj_resets)), put_tail(tail_of(put_resets)),
+        door_tail(tail_of(door_resets)), random_tail(tail_of(random_resets)) {
+    for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+      mobiles.emplace(mob->vnum, mob);
+  }
 
-void read_helps(FILE *stream) {
+  mob_class *mobile(int16_t vnum) const {
+    auto it = mobiles.find(vnum);
+    return it == mobiles.end() ? nullptr : it->second;
+  }
+  // A new mobile stands at the head, so it wins over an older one.
+  void add_mobile(mob_class *mob) { mobiles[mob->vnum] = mob; }
+};
+
+void read_helps(reading &file, FILE *stream) {
   // Appended at the tail, so that a load and save keeps the file's order.
-  help_class *tail = tail_of(help_list);
   for (;;) {
     int16_t level = read_integer(stream);
     read_text(stream);
@@ -57,11 +76,11 @@ void read_helps(FILE *stream) {
     help_class *help = new help_class(level); // linked at the head
     help_list = help->next;
     help->next = nullptr;
-    if (tail == nullptr)
+    if (file.help_tail == nullptr)
       help_list = help;
     else
-      tail->next = help;
-    tail = help;
+      file.help_tail->next = help;
+    file.help_tail = help;
     help->keywords = text_copy();
     help->text = read_text_copy(stream);
   }
@@ -89,11 +108,13 @@ void read_mobile(mob_class *mob, FILE *stream) {
   mob->sex = read_integer(stream);
 }
 
-extra_desc *read_extra_description(FILE *stream) {
+// Linked before it is filled, so that its owner frees it whatever happens.
+void read_extra_description(extra_desc **&tail, FILE *stream) {
   extra_desc *extra = new extra_desc();
+  *tail = extra;
+  tail = &extra->next;
   extra->keywords = read_text_copy(stream);
   extra->description = read_text_copy(stream);
-  return extra;
 }
 
 void read_object(obj_class *obj, FILE *stream) {
@@ -115,13 +136,12 @@ void read_object(obj_class *obj, FILE *stream) {
     int letter = next_letter(stream);
     if (letter == 'A') {
       apply_entry *apply = new apply_entry();
-      apply->location = read_integer(stream);
-      apply->modifier = read_integer(stream);
       *apply_tail = apply;
       apply_tail = &apply->next;
+      apply->location = read_integer(stream);
+      apply->modifier = read_integer(stream);
     } else if (letter == 'E') {
-      *extra_tail = read_extra_description(stream);
-      extra_tail = &(*extra_tail)->next;
+      read_extra_description(extra_tail, stream);
     } else if (letter == '#') {
       ungetc('#', stream);
       return;
@@ -147,16 +167,13 @@ void read_room(room_class *room, FILE *stream) {
       if (direction < 0 || direction > 5)
         parse_error("Door Number Out of Range");
       exit_entry &exit = room->exits[direction];
-      free(exit.description);
-      exit.description = read_text_copy(stream);
-      free(exit.keywords);
-      exit.keywords = read_text_copy(stream);
+      replace_text(exit.description, stream);
+      replace_text(exit.keywords, stream);
       exit.door_type = read_integer(stream);
       exit.key = read_integer(stream);
       exit.to_room = read_integer(stream);
     } else if (letter == 'E') {
-      *extra_tail = read_extra_description(stream);
-      extra_tail = &(*extra_tail)->next;
+      read_extra_description(extra_tail, stream);
     } else {
       parse_error("Unknown Room Letter(Looking for 'D' or 'E')");
     }
@@ -165,7 +182,7 @@ void read_room(room_class *room, FILE *stream) {
 
 enum class record_kind { mobile, object, room };
 
-void read_records(record_kind kind, FILE *stream) {
+void read_records(reading &file, record_kind kind, FILE *stream) {
   static const char *const missing[] = {"'#' Expected(Looking for Mob Vnum)",
                                         "'#' Expected(Looking for Object Vnum)",
                                         "'#' Expected(Looking for Room Vnum)"};
@@ -176,9 +193,12 @@ void read_records(record_kind kind, FILE *stream) {
     if (vnum == 0)
       return;
     switch (kind) {
-    case record_kind::mobile:
-      read_mobile(new mob_class(vnum), stream);
+    case record_kind::mobile: {
+      mob_class *mob = new mob_class(vnum);
+      file.add_mobile(mob);
+      read_mobile(mob, stream);
       break;
+    }
     case record_kind::object:
       read_object(new obj_class(vnum), stream);
       break;
@@ -189,14 +209,7 @@ void read_records(record_kind kind, FILE *stream) {
   }
 }
 
-void read_resets(FILE *stream) {
-  // The tail of each list, so that appending stays constant time on
-  // areas with many thousands of resets.
-  reset_class *mob_tail = tail_of(mob_resets);
-  reset_class *obj_tail = tail_of(obj_resets);
-  reset_class *put_tail = tail_of(put_resets);
-  reset_class *door_tail = tail_of(door_resets);
-  reset_class *random_tail = tail_of(random_resets);
+void read_resets(reading &file, FILE *stream) {
   for (;;) {
     int letter = next_letter(stream);
     reset_class **tail = nullptr;
@@ -209,19 +222,19 @@ void read_resets(FILE *stream) {
     case 'M':
     case 'G':
     case 'E':
-      tail = &mob_tail;
+      tail = &file.mob_tail;
       break;
     case 'O':
-      tail = &obj_tail;
+      tail = &file.obj_tail;
       break;
     case 'P':
-      tail = &put_tail;
+      tail = &file.put_tail;
       break;
     case 'D':
-      tail = &door_tail;
+      tail = &file.door_tail;
       break;
     case 'R':
-      tail = &random_tail;
+      tail = &file.random_tail;
       break;
     default:
       parse_error("Unknown Reset Type");
@@ -241,14 +254,13 @@ void read_resets(FILE *stream) {
   }
 }
 
-void read_shops(FILE *stream) {
-  std::unordered_map<int16_t, mob_class *> mobiles = mobiles_by_vnum();
+void read_shops(const reading &file, FILE *stream) {
   for (;;) {
     int16_t keeper = read_integer(stream);
     if (keeper == 0)
       return;
-    mob_class *mob = lookup(mobiles, keeper);
-    shop_entry *shop = new shop_entry();
+    mob_class *mob = file.mobile(keeper);
+    std::unique_ptr<shop_entry> shop(new shop_entry());
     for (int16_t &type : shop->buy_types)
       type = read_integer(stream);
     // The game prices trade with these two; they stay with the shop.
@@ -258,21 +270,18 @@ void read_shops(FILE *stream) {
     shop->close_hour = read_integer(stream);
     skip_rest_of_line(stream);
     if (mob != nullptr && mob->shop == nullptr)
-      mob->shop = shop;
-    else
-      delete shop;
+      mob->shop = shop.release();
   }
 }
 
-void read_specials(FILE *stream) {
-  std::unordered_map<int16_t, mob_class *> mobiles = mobiles_by_vnum();
+void read_specials(const reading &file, FILE *stream) {
   for (;;) {
     int letter = next_letter(stream);
     if (letter == 'S')
       return;
     if (letter != '*') {
       int16_t vnum = read_integer(stream);
-      mob_class *mob = lookup(mobiles, vnum);
+      mob_class *mob = file.mobile(vnum);
       read_word(stream);
       if (mob != nullptr && mob->special_function == nullptr)
         mob->special_function = text_copy();
@@ -281,9 +290,8 @@ void read_specials(FILE *stream) {
   }
 }
 
-} // namespace
-
-void read_area_file(area_class &area, FILE *stream) {
+void read_blocks(area_class &area, FILE *stream) {
+  reading file;
   for (;;) {
     if (next_letter(stream) != '#')
       parse_error("'#' Expected(Looking for Block)");
@@ -292,25 +300,111 @@ void read_area_file(area_class &area, FILE *stream) {
     if (strcmp(name, "$") == 0) {
       return;
     } else if (strcmp(name, "AREA") == 0) {
-      read_text(stream);
-      free(area.area_string);
-      area.area_string = text_copy();
+      replace_text(area.area_string, stream);
     } else if (strcmp(name, "HELPS") == 0) {
-      read_helps(stream);
+      read_helps(file, stream);
     } else if (strcmp(name, "MOBILES") == 0) {
-      read_records(record_kind::mobile, stream);
+      read_records(file, record_kind::mobile, stream);
     } else if (strcmp(name, "OBJECTS") == 0) {
-      read_records(record_kind::object, stream);
+      read_records(file, record_kind::object, stream);
     } else if (strcmp(name, "ROOMS") == 0) {
-      read_records(record_kind::room, stream);
+      read_records(file, record_kind::room, stream);
     } else if (strcmp(name, "RESETS") == 0) {
-      read_resets(stream);
+      read_resets(file, stream);
     } else if (strcmp(name, "SHOPS") == 0) {
-      read_shops(stream);
+      read_shops(file, stream);
     } else if (strcmp(name, "SPECIALS") == 0) {
-      read_specials(stream);
+      read_specials(file, stream);
     } else {
       parse_error("Unknown Block Type");
     }
+  }
+}
+
+// The nine list heads and the area text as they stood before a read.
+struct area_lists {
+  mob_class *mobs = mob_list;
+  obj_class *objs = obj_list;
+  room_class *rooms = room_list;
+  help_class *helps = help_list;
+  reset_class *resets[5] = {mob_resets, obj_resets, put_resets, door_resets,
+                            random_resets};
+  char *area_string;
+};
+
+reset_class **reset_heads[5] = {&mob_resets, &obj_resets, &put_resets,
+                                &door_resets, &random_resets};
+
+template <typename record> void append_list(record *&head, record *rest) {
+  if (head == nullptr)
+    head = rest;
+  else
+    tail_of(head)->next = rest;
+}
+
+template <typename record> void destroy_list(record *&head) {
+  while (head != nullptr)
+    delete head; // unlinks itself from the head
+}
+
+} // namespace
+
+void read_area_file(area_class &area, FILE *stream) {
+  // The file is read into empty lists, so that a failed read can take back
+  // all it made and leave the lists exactly as they were.
+  area_lists before;
+  before.area_string = area.area_string;
+  area.area_string = nullptr;
+  mob_list = nullptr;
+  obj_list = nullptr;
+  room_list = nullptr;
+  help_list = nullptr;
+  for (reset_class **head : reset_heads)
+    *head = nullptr;
+  try {
+    read_blocks(area, stream);
+  } catch (const parse_failure &) {
+    destroy_list(mob_list);
+    destroy_list(obj_list);
+    destroy_list(room_list);
+    destroy_list(help_list);
+    for (reset_class **head : reset_heads)
+      destroy_list(*head);
+    free(area.area_string);
+    area.area_string = before.area_string;
+    mob_list = before.mobs;
+    obj_list = before.objs;
+    room_list = before.rooms;
+    help_list = before.helps;
+    for (int i = 0; i < 5; i++)
+      *reset_heads[i] = before.resets[i];
+    throw;
+  }
+  // Records read stand before those that were there (they are made at
+  // the head); help entries and resets come after them.
+  if (area.area_string == nullptr)
+    area.area_string = before.area_string;
+  else
+    free(before.area_string);
+  append_list(mob_list, before.mobs);
+  append_list(obj_list, before.objs);
+  append_list(room_list, before.rooms);
+  help_class *read_helps = help_list;
+  help_list = before.helps;
+  append_list(help_list, read_helps);
+  for (int i = 0; i < 5; i++) {
+    reset_class *read_resets = *reset_heads[i];
+    *reset_heads[i] = before.resets[i];
+    append_list(*reset_heads[i], read_resets);
+  }
+}
+
+bool read_area_file(area_class &area, FILE *stream, parse_failure &failure) {
+  try {
+    read_area_file(area, stream);
+    return true;
+  } catch (const parse_failure &caught) {
+    failure = caught;
+    return false;
   }
 }

@@ -6,15 +6,15 @@
 #include "console/console.h"
 #include "ui/util_class.h"
 
-int16_t current_line = 1;
+int32_t current_line = 1;
 int16_t list_check_mode = -1;
 
 namespace {
 
-// The counter is 16 bits wide; a file of more lines wraps it.
+// A file of more than two thousand million lines wraps the counter.
 void count_line(int step) {
-  current_line = static_cast<int16_t>(
-      static_cast<uint16_t>(static_cast<int>(current_line) + step));
+  current_line = static_cast<int32_t>(static_cast<uint32_t>(current_line) +
+                                      static_cast<uint32_t>(step));
 }
 
 // One byte. A CR is returned as it comes: as a blank it ends numbers and
@@ -131,7 +131,8 @@ void read_text(FILE *stream) {
       length--;
     if (length == longest_element)
       parse_error("Text Too Long");
-    scratch_buffer[length++] = static_cast<char>(c);
+    // A NUL would end the text in memory and cut it silently.
+    scratch_buffer[length++] = c == '\0' ? ' ' : static_cast<char>(c);
     c = get_char(stream);
   }
   while (length > 0 &&
@@ -182,6 +183,10 @@ void skip_rest_of_line(FILE *stream) {
 }
 
 void parse_error(const char *message) {
+  throw parse_failure{message, current_line};
+}
+
+void end_with_parse_error(const parse_failure &failure) {
   console_set_colour(7);
   console_show_cursor(true);
   if (list_check_mode == -1) {
@@ -190,7 +195,8 @@ void parse_error(const char *message) {
     console_clear();
   }
   console_stop();
-  printf("%s\nLine #%i\n\n", message, current_line);
+  printf("%s\nLine #%i\n\n", failure.message.c_str(),
+         static_cast<int>(failure.line));
   fflush(stdout);
   console_exit(1);
 }

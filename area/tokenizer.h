@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
-// The line the reader stands on; shown in parse error reports.
-extern int16_t current_line;
+// The line the reader stands on; shown in parse error reports. 32 bits:
+// generated worlds have files of more than 32767 lines.
+extern int32_t current_line;
 // 0 while the value and flag lists are checked at start-up, 1 during the
 // special function list, 2 during the spell list, -1 afterwards.
 extern int16_t list_check_mode;
@@ -22,8 +24,19 @@ int32_t read_long_integer(FILE *stream);
 uint32_t read_flag_value(FILE *stream);
 void skip_rest_of_line(FILE *stream);
 
-// Reports "%s\nLine #%i\n\n" on standard output with the full screen left
-// and ends the program with status 1.
+// What went wrong in a file and on which line. A parse error goes back to
+// whoever started the read: the start-up check and the menu's load end
+// the program with it, other readers report it and go on.
+struct parse_failure {
+  std::string message;
+  int32_t line;
+};
+
+// Raises a parse error at the current line (throws parse_failure).
 [[noreturn]] void parse_error(const char *message);
+
+// Ends the program on a parse error: "%s\nLine #%i\n\n" on standard output
+// (once the start-up check is over the screen is blanked first), status 1.
+[[noreturn]] void end_with_parse_error(const parse_failure &failure);
 
 #endif

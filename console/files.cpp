@@ -147,6 +147,24 @@ FILE *file_open_read(const char *name) {
   return fopen(file_resolve_name(name).c_str(), "r");
 }
 
+FILE *file_open_regular(const char *name) {
+  int descriptor =
+      open(file_resolve_name(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0)
+    return nullptr;
+  struct stat info;
+  if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(descriptor);
+    return nullptr;
+  }
+  // Reads of an ordinary file never wait; the flag only mattered for open.
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  FILE *stream = fdopen(descriptor, "r");
+  if (stream == nullptr)
+    close(descriptor);
+  return stream;
+}
+
 FILE *file_open_write(const char *name) {
   if (fail_next_open_write) {
     fail_next_open_write = false;

@@ -13,6 +13,9 @@ std::string file_resolve_name(const char *name);
 bool file_exists(const char *name);
 
 FILE *file_open_read(const char *name);
+// For reading, only when the name is an ordinary file: opening never
+// waits (a named pipe or a device under the name would wait for ever).
+FILE *file_open_regular(const char *name);
 // Creates or empties the file; an existing file that matches ignoring case
 // is the one written, and a symbolic link writes its target.
 FILE *file_open_write(const char *name);

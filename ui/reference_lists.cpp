@@ -10,6 +10,7 @@
 #include "area/tokenizer.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "ui/list_file.h"
 #include "ui/util_class.h"
 
 namespace {
@@ -24,17 +25,18 @@ void report(const char *format, ...) {
   fflush(stdout);
 }
 
-} // namespace
+// The reports of one file pause at most this long in all, so that a
+// file full of broken names cannot hold the start for minutes.
+const int longest_wait = 10;
 
-void check_list_file(const char *name) {
-  current_line = 0;
-  report("Checking file: %s\n", name);
-  FILE *stream = file_open_read(name);
-  if (stream == nullptr) {
-    report(" Could not open file.\n");
-    console_wait_seconds(2);
+void pause(int &waited) {
+  if (waited + 2 > longest_wait)
     return;
-  }
+  console_wait_seconds(2);
+  waited += 2;
+}
+
+void check_entries(FILE *stream, int &waited) {
   for (;;) {
     if (list_check_mode == 2 && next_letter(stream) == 'X')
       break;
@@ -43,15 +45,35 @@ void check_list_file(const char *name) {
       break;
     // A missing "~" lets a name run on into the next entries; the counter
     // still stands on the line that lacks it.
-    unsigned line = static_cast<uint16_t>(current_line);
+    long line = current_line;
     for (const char *p = scratch_buffer; *p != '\0'; p++) {
       if (*p != '\n')
         continue;
-      report(" Newline detected(line %u): Missing '~'?\n", line);
-      console_wait_seconds(2);
+      report(" Newline detected(line %li): Missing '~'?\n", line);
+      pause(waited);
     }
     if (list_check_mode != 1)
       read_flag_value(stream);
+  }
+}
+
+} // namespace
+
+void check_list_file(const char *name) {
+  current_line = 0;
+  report("Checking file: %s\n", name);
+  int waited = 0;
+  FILE *stream = open_list_file(name);
+  if (stream == nullptr) {
+    report(" Could not open file.\n");
+    pause(waited);
+    return;
+  }
+  try {
+    check_entries(stream, waited);
+  } catch (const parse_failure &failure) {
+    fclose(stream);
+    end_with_parse_error(failure);
   }
   fclose(stream);
 }

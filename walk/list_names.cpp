@@ -9,14 +9,19 @@
 #include "area/tokenizer.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "ui/list_file.h"
 #include "ui/util_class.h"
 
 namespace {
 
+void cannot_open(const char *file_name) {
+  console_print_format(" *File '%s' couldn't be opened*", file_name);
+}
+
 FILE *open_list(const char *file_name) {
-  FILE *stream = file_open_read(file_name);
+  FILE *stream = open_list_file(file_name);
   if (stream == nullptr)
-    console_print_format(" *File '%s' couldn't be opened*", file_name);
+    cannot_open(file_name);
   return stream;
 }
 
@@ -67,13 +72,18 @@ void print_value_name(int16_t value, const char *file_name, name_style style) {
     return;
   std::string name;
   bool found = false;
-  while (read_entry_name(stream, name)) {
-    if (read_integer(stream) == value) {
-      found = true;
-      break;
-    }
+  parse_failure failure;
+  if (!read_list_file(stream, failure, [&](FILE *list) {
+        while (read_entry_name(list, name)) {
+          if (read_integer(list) == value) {
+            found = true;
+            break;
+          }
+        }
+      })) {
+    cannot_open(file_name); // a broken file counts as none
+    return;
   }
-  fclose(stream);
   if (style == name_style::as_tag) {
     if (found)
       console_print_format(" <%s>", changed_case(name, false).c_str());
@@ -90,10 +100,15 @@ void print_flag_names(uint32_t flags, const char *file_name, name_style style) {
     return;
   std::vector<std::string> names;
   std::string name;
-  while (read_entry_name(stream, name))
-    if ((read_flag_value(stream) & flags) != 0)
-      names.push_back(name);
-  fclose(stream);
+  parse_failure failure;
+  if (!read_list_file(stream, failure, [&](FILE *list) {
+        while (read_entry_name(list, name))
+          if ((read_flag_value(list) & flags) != 0)
+            names.push_back(name);
+      })) {
+    cannot_open(file_name);
+    return;
+  }
   if (style == name_style::as_tag) {
     for (const std::string &each : names)
       console_print_format(" [%s]", changed_case(each, true).c_str());

@@ -64,3 +64,14 @@ std::string regex_quote(const std::string &text) {
 std::string parse_report(const std::string &message, int line) {
   return regex_quote(message + "\nLine #" + std::to_string(line) + "\n\n");
 }
+
+void expect_parse_failure(const std::function<void()> &read,
+                          const std::string &message, int line) {
+  try {
+    read();
+    ADD_FAILURE() << "read without a parse error; expected: " << message;
+  } catch (const parse_failure &failure) {
+    EXPECT_EQ(failure.message, message);
+    EXPECT_EQ(failure.line, line);
+  }
+}

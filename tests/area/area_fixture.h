@@ -2,6 +2,7 @@
 #ifndef AREAFORGE_TESTS_AREA_FIXTURE_H
 #define AREAFORGE_TESTS_AREA_FIXTURE_H
 
+#include <functional>
 #include <string>
 
 #include "area/area_class.h"
@@ -28,7 +29,11 @@ protected:
 // treats specially escaped, for matching exact death test output.
 std::string regex_quote(const std::string &text);
 
-// The report parse_error gives for a message at a line.
+// The report a fatal parse error gives for a message at a line.
 std::string parse_report(const std::string &message, int line);
+
+// The read must stop with a parse error of that message and line.
+void expect_parse_failure(const std::function<void()> &read,
+                          const std::string &message, int line);
 
 #endif

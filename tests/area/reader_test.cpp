@@ -7,6 +7,7 @@
 #include "area/area_file.h"
 #include "area/records.h"
 #include "area/tokenizer.h"
+#include "tests/area/area_dump.h"
 #include "tests/area/area_fixture.h"
 
 namespace {
@@ -399,15 +400,104 @@ TEST_F(reader_test, each_parse_error_gives_its_message_line_and_status) {
     }
     for (const std::string &input : {c.input, crlf}) {
       SCOPED_TRACE(std::string(c.name) + (input == c.input ? "" : " (CR LF)"));
+      // What was there before the read is all that is there after it.
+      read_area_text(
+          "#AREA kept~\n#MOBILES\n#7\nm~\ns~\nl\n~\nd\n~\n0 0 0 S\n1 0 "
+          "0 0d0+0 0d0+0\n0 0\n8 8 1\n#0\n#RESETS\nM 0 7 1 2\nS\n#$\n");
+      const std::string before = dump_area(area);
       write_file("bad.are", input);
-      EXPECT_EXIT(
-          {
-            dup2(2, 1);
-            read_area_named("bad.are");
-          },
-          ::testing::ExitedWithCode(1), parse_report(c.message, c.line));
+      FILE *stream = file_open_read("bad.are");
+      ASSERT_NE(stream, nullptr);
+      current_line = 1;
+      expect_parse_failure([&] { read_area_file(area, stream); }, c.message,
+                           c.line);
+      fclose(stream);
+      EXPECT_EQ(dump_area(area), before);
+      area.close_area();
     }
   }
+}
+
+TEST_F(reader_test, the_error_can_be_taken_back_as_a_result) {
+  write_file("bad.are", "#AREA x~\n#MOBILES\n#5\nm~\n\n#FOO\n");
+  FILE *stream = file_open_read("bad.are");
+  ASSERT_NE(stream, nullptr);
+  parse_failure failure{"", 0};
+  EXPECT_FALSE(read_area_file(area, stream, failure));
+  fclose(stream);
+  EXPECT_EQ(failure.message, "End of File in Text('~' Expected)");
+  EXPECT_EQ(failure.line, 7);
+  EXPECT_EQ(mob_list, nullptr);
+  EXPECT_EQ(area.area_string, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The same mobiles, shops, specials, resets and help entries, in one block
+// of each kind or in a block per record.
+std::string blocks_of(int n, bool repeated) {
+  std::string mobiles, shops, specials, resets, helps;
+  for (int v = 1; v <= n; v++) {
+    std::string vnum = std::to_string(v);
+    std::string mobile = "#" + vnum + "\nk~\nkeeper " + vnum +
+                         "~\nl\n~\n~\n1 0 0 S\n5 0 0 0d0+0 0d0+0\n0 0\n8 8 1\n";
+    std::string shop = vnum + " " + vnum + " 2 3 4 5 100 100 0 23\n";
+    std::string special = "M " + vnum + " spec_" + vnum + "\n";
+    std::string reset = "M 0 " + vnum + " 1 " + vnum + "\nG 0 " + vnum + " 1\n";
+    std::string help = vnum + " keeper" + vnum + "~\nA keeper.\n~\n";
+    if (repeated) {
+      mobiles += "#MOBILES\n" + mobile + "#0\n";
+      shops += "#SHOPS\n" + shop + "0\n";
+      specials += "#SPECIALS\n" + special + "S\n";
+      resets += "#RESETS\n" + reset + "S\n";
+      helps += "#HELPS\n" + help + "0 $~\n";
+    } else {
+      mobiles += mobile;
+      shops += shop;
+      specials += special;
+      resets += reset;
+      helps += help;
+    }
+  }
+  if (repeated)
+    return "#AREA Blocks~\n" + helps + mobiles + resets + shops + specials +
+           "#$\n";
+  return "#AREA Blocks~\n#HELPS\n" + helps + "0 $~\n#MOBILES\n" + mobiles +
+         "#0\n#RESETS\n" + resets + "S\n#SHOPS\n" + shops + "0\n#SPECIALS\n" +
+         specials + "S\n#$\n";
+}
+
+TEST_F(reader_test, many_small_blocks_read_as_one_block_of_each_kind) {
+  read_area_text(blocks_of(60, false));
+  const std::string one_block = dump_area(area);
+  EXPECT_NE(one_block.find("spec_60"), std::string::npos);
+  EXPECT_NE(one_block.find(" shop 60 2 3 4 5"), std::string::npos);
+  area.close_area();
+  read_area_text(blocks_of(60, true));
+  EXPECT_EQ(dump_area(area), one_block);
+}
+
+// A later block's mobile of the same vnum stands nearer the head, so the
+// shops and specials read after it go to it, as find_mob would say.
+TEST_F(reader_test, shops_and_specials_go_to_the_mobile_nearest_the_head) {
+  read_area_text("#MOBILES\n#5\na~\nfirst~\nl\n~\n~\n0 0 0 S\n1 0 0 1d1+1 "
+                 "1d1+1\n0 0\n8 8 1\n#0\n#SHOPS\n5 1 0 0 0 0 100 100 0 23\n0\n"
+                 "#MOBILES\n#5\nb~\nsecond~\nl\n~\n~\n0 0 0 S\n1 0 0 1d1+1 "
+                 "1d1+1\n0 0\n8 8 1\n#0\n#SHOPS\n5 2 0 0 0 0 100 100 0 23\n0\n"
+                 "#SPECIALS\nM 5 spec_second\nS\n#$\n");
+  mob_class *second = mob_list;
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->next, nullptr);
+  mob_class *first = second->next;
+  EXPECT_STREQ(second->short_description, "second");
+  ASSERT_NE(first->shop, nullptr);
+  EXPECT_EQ(first->shop->buy_types[0], 1);
+  ASSERT_NE(second->shop, nullptr);
+  EXPECT_EQ(second->shop->buy_types[0], 2);
+  EXPECT_STREQ(second->special_function, "spec_second");
+  EXPECT_EQ(first->special_function, nullptr);
 }
 
 } // namespace

@@ -203,15 +203,22 @@ TEST_F(tokenizer_test, longest_text_and_word_fit_the_buffer) {
   EXPECT_EQ(rest(), " ");
 }
 
-TEST_F(tokenizer_test, counter_wraps_at_16_bits) {
+TEST_F(tokenizer_test, the_counter_goes_past_16_bits) {
   current_line = 32767;
-  open_text("\n1");
+  open_text("\n1\nx");
   EXPECT_EQ(read_integer(stream), 1);
-  EXPECT_EQ(current_line, -32768);
+  EXPECT_EQ(current_line, 32768);
+  expect_parse_failure([&] { read_integer(stream); }, "Integer Expected",
+                       32769);
 }
 
-// Each failure ends the process with the report on standard output; the
-// death test reads standard error, so the child points one at the other.
+TEST_F(tokenizer_test, a_nul_byte_in_a_text_reads_as_a_blank) {
+  open_text(std::string("be\0fore\0after~", 15));
+  read_text(stream);
+  EXPECT_EQ(std::string(scratch_buffer), "be fore after");
+}
+
+// Each failure carries its message and the line it was met on.
 struct failure_case {
   const char *input;
   void (*read)(FILE *);
@@ -253,13 +260,8 @@ TEST_F(tokenizer_test, failures_report_message_and_line) {
   for (const failure_case &c : cases) {
     SCOPED_TRACE(c.input);
     open_text(c.input);
-    EXPECT_EXIT(
-        {
-          dup2(2, 1);
-          current_line = 1;
-          c.read(stream);
-        },
-        ::testing::ExitedWithCode(1), parse_report(c.message, c.line));
+    current_line = 1;
+    expect_parse_failure([&] { c.read(stream); }, c.message, c.line);
     fclose(stream);
     stream = nullptr;
   }
@@ -290,7 +292,11 @@ TEST_F(tokenizer_test, parse_error_clears_the_screen_only_after_the_check) {
           console_put_text("Checking ACTIONS.LST");
           list_check_mode = m.mode;
           atexit(report_screen);
-          read_integer(stream);
+          try {
+            read_integer(stream);
+          } catch (const parse_failure &failure) {
+            end_with_parse_error(failure);
+          }
         },
         ::testing::ExitedWithCode(1),
         parse_report("Integer Expected", 1) +

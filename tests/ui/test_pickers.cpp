@@ -1,9 +1,11 @@
 // The pickers over the reference list files: where the bar starts, what
 // each key returns, the missing-file message, flag toggles, the caps.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -379,24 +381,57 @@ TEST_F(pick_flags_test, an_empty_flag_list_ends_at_enter) {
   EXPECT_EQ(util.pick_flags(0x5, "NONE.LST", 4, 12), 0x5u);
 }
 
-using pickers_death_test = pickers_test;
-
-TEST_F(pickers_death_test, a_bad_number_reports_the_running_line_count) {
+// A list file broken while the program runs, or a pipe or folder put in
+// its place, leaves the field alone: a message box, and the screen goes on.
+TEST_F(pickers_test, a_broken_list_file_is_reported_and_changes_nothing) {
   write_file("BAD.LST", "A~ 1\nB~ x\nEND~\n");
-  current_line = 100; // the pickers do not reset the counter
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);
-        util.pick_value(1, "bad.lst", 4, 12, false);
-      },
-      testing::ExitedWithCode(1), "Integer Expected\nLine #101\n\n");
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);
-        util.pick_flags(0, "bad.lst", 4, 12);
-      },
-      testing::ExitedWithCode(1), "Flag Value Expected\nLine #101\n\n");
+  write_file("OPEN.LST", "spec_a~\nspec_b\n");
+  current_line = 100; // the area reader's count is left alone
+  struct {
+    std::function<void()> pick;
+    const char *line1, *line2;
+  } cases[] = {
+      {[&] { EXPECT_EQ(util.pick_value(7, "bad.lst", 4, 12, false), 7); },
+       "   File 'bad.lst'", "   is Broken(Line #2)."},
+      {[&] { EXPECT_EQ(util.pick_flags(0x3, "bad.lst", 4, 12), 0x3u); },
+       "   File 'bad.lst'", "   is Broken(Line #2)."},
+      {[&] {
+         char *name = copy_text("spec_keep");
+         char *kept = util.pick_name(name, "open.lst", 4, 12);
+         EXPECT_STREQ(kept, "spec_keep");
+         free(kept);
+       },
+       "   File 'open.lst'", "   is Broken(Line #3)."},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.line1);
+    headless_reset();
+    leave_waiting([&] { c.pick(); });
+    EXPECT_EQ(headless_text_at(21, 11, 20),
+              std::string(c.line1) + std::string(20 - strlen(c.line1), ' '));
+    EXPECT_EQ(headless_text_at(21, 12, 22), c.line2);
+    press({' '});
+    c.pick();
+    EXPECT_EQ(headless_keys_left(), 0);
+  }
+  EXPECT_EQ(current_line, 100);
+  util.show_value_name(2, "bad.lst", 10, 3, 30, 15);
+  EXPECT_EQ(headless_text_at(10, 3, 10), "(Unknown) ");
   current_line = 1;
+}
+
+TEST_F(pickers_test, a_pipe_or_folder_as_list_file_is_no_file) {
+  ASSERT_EQ(mkfifo("PIPE.LST", 0644), 0);
+  ASSERT_EQ(mkdir("DIR.LST", 0755), 0);
+  for (const char *name : {"PIPE.LST", "DIR.LST"}) {
+    SCOPED_TRACE(name);
+    headless_reset();
+    press({' '});
+    EXPECT_EQ(util.pick_value(4, name, 4, 12, false), 4); // no wait
+    EXPECT_EQ(headless_keys_left(), 0);
+    util.show_value_name(4, name, 10, 3, 30, 15);
+    EXPECT_EQ(headless_text_at(10, 3, 9), "(Unknown)");
+  }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The start-up check of the reference list files: its report on standard
 // output, its pauses, and the numbers that end the program.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -81,6 +82,33 @@ struct newline_case {
   const char *messages; // after the "Checking file:" line
   int seconds;
 };
+
+TEST_F(reference_list_test, a_pipe_or_folder_is_no_list_file_and_no_wait) {
+  ASSERT_EQ(mkfifo("DOORS.LST", 0644), 0);
+  ASSERT_EQ(mkdir("ITYPES.LST", 0755), 0);
+  EXPECT_EQ(check("DOORS.LST", 0),
+            "Checking file: DOORS.LST\n Could not open file.\n");
+  EXPECT_EQ(check("ITYPES.LST", 0),
+            "Checking file: ITYPES.LST\n Could not open file.\n");
+}
+
+TEST_F(reference_list_test, one_file_pauses_ten_seconds_at_most) {
+  std::string names;
+  for (int i = 0; i < 8; i++)
+    names += "Broken\nName~ 1\n";
+  write_file("RFLAGS.LST", names + "END~\n");
+  std::string report = check("RFLAGS.LST", 0);
+  size_t lines = 0;
+  for (size_t at = report.find("Newline detected"); at != std::string::npos;
+       at = report.find("Newline detected", at + 1))
+    lines++;
+  EXPECT_EQ(lines, 8u); // every one is still reported
+  EXPECT_EQ(headless_seconds_waited(), 10);
+  // Each file has its own ten seconds.
+  headless_reset();
+  check("RFLAGS.LST", 0);
+  EXPECT_EQ(headless_seconds_waited(), 10);
+}
 
 TEST_F(reference_list_test, line_breaks_inside_names_are_reported) {
   const newline_case cases[] = {

@@ -1,5 +1,8 @@
 // Entering and leaving walk-through mode, the typed line on screen, and
 // output that depends on the list files or the cursor.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -201,6 +204,21 @@ TEST_F(walk_without_lists_test, names_report_the_missing_files) {
                 "couldn't be opened*.\n* It had been reset to Locked.\n" +
                     hall}};
   EXPECT_EQ(walk(steps), walk_transcript(gate, steps));
+}
+
+TEST_F(walk_screen_test, a_list_file_broken_mid_walk_counts_as_missing) {
+  write_file("SECTORS.LST", "Town Square~ x\nEND~\n");
+  ASSERT_EQ(unlink("RFLAGS.LST"), 0);
+  ASSERT_EQ(mkfifo("RFLAGS.LST", 0644), 0);
+  std::string text = walk_lines(area, {"rcreate north"});
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            " [300] The Gate *File 'rflags.lst' couldn't be opened* *File "
+            "'sectors.lst' couldn't be opened*");
+  // The walk went on, and what it changed is in the area to be saved.
+  room_class *gate = find_room(300);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_GT(gate->exits[0].to_room, 0);
+  EXPECT_NE(find_room(gate->exits[0].to_room), nullptr);
 }
 
 TEST_F(walk_screen_test, names_are_read_afresh_at_each_use) {
