@@ -309,13 +309,14 @@ void console_read_line(char *buffer, int max_length, line_key_filter filter) {
       }
       continue;
     }
-    if (key < 32 || key == 127)
+    // A tab separates words like a blank and shows as one.
+    if ((key < 32 && key != '\t') || key == 127)
       continue;
     if (length >= max_length)
       continue;
     buffer[length++] = static_cast<char>(key);
     buffer[length] = '\0';
-    print_char(static_cast<unsigned char>(key));
+    print_char(key == '\t' ? ' ' : static_cast<unsigned char>(key));
   }
   cursor_visible = was_visible;
 }

@@ -160,6 +160,14 @@ TEST_F(walk_screen_test, line_holds_56_characters_and_can_be_edited) {
   EXPECT_EQ(walk_lines(area, typed), walk_transcript(view_300, seen));
 }
 
+TEST_F(walk_screen_test, a_typed_tab_separates_words_and_shows_as_a_blank) {
+  // "goto\t304" moves; 55 characters and a tab fill the 56 of the line.
+  std::vector<std::string> typed = {"goto\t304", std::string(55, 'x') + "\tz"};
+  std::vector<walk_step> seen = {{"goto 304", view_304},
+                                 {std::string(55, 'x') + " ", "Huh?\n"}};
+  EXPECT_EQ(walk_lines(area, typed), walk_transcript(view_300, seen));
+}
+
 TEST_F(walk_screen_test, typed_line_fills_the_prompt_row) {
   headless_keys(std::string(70, 'y'));
   EXPECT_THROW(walk_through_mode(area), headless_script_exhausted);
