@@ -294,14 +294,20 @@ void load_area(area_class &area) {
     }
     area.close_area();
   }
-  area.file_name = copy_text(name.c_str());
   parse_failure failure;
-  if (!read_area_file(area, stream, failure)) {
-    fclose(stream);
+  if (!read_opened_area(area, name.c_str(), stream, failure))
     end_with_parse_error(failure);
-  }
+  write_backup_copy(area);
+}
+
+bool read_opened_area(area_class &area, const char *name, FILE *stream,
+                      parse_failure &failure) {
+  bool read = read_area_file(area, stream, failure);
   fclose(stream);
-  files_of_this_run().insert(full_path(name.c_str()));
+  if (!read)
+    return false;
+  area.file_name = copy_text(name);
+  files_of_this_run().insert(full_path(name));
   int16_t hundred = 0;
   // A hundred below 0 would make the loaded area count as not open.
   if (!most_common_hundred(hundred) || hundred < 0)
@@ -310,6 +316,10 @@ void load_area(area_class &area) {
   sort_by_vnum(mob_list);
   sort_by_vnum(obj_list);
   sort_by_vnum(room_list);
-  write_area_file(area, backup_name(area.file_name).c_str(),
-                  link_handling::replace);
+  return true;
+}
+
+bool write_backup_copy(area_class &area) {
+  return write_area_file(area, backup_name(area.file_name).c_str(),
+                         link_handling::replace);
 }

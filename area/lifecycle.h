@@ -7,6 +7,7 @@
 #include <string>
 
 #include "area/area_class.h"
+#include "area/tokenizer.h"
 
 // Asks whether to save an open area, then lets the user enter the number
 // and file name of a new, empty one.
@@ -14,6 +15,14 @@ void create_area(area_class &area);
 // Lets the user choose an area file of the current folder, replaces the
 // open area with it (asking to save first) and writes the backup copy.
 void load_area(area_class &area);
+// Reads the opened file of that name into the closed area, closes the
+// stream, and does what follows a load: file name, area number, sorts.
+// False, with nothing read, on a parse error.
+bool read_opened_area(area_class &area, const char *name, FILE *stream,
+                      parse_failure &failure);
+// The backup copy of a loaded area (links replaced, never followed); its
+// failure is shown by the writer.
+bool write_backup_copy(area_class &area);
 // Writes the open area under its own file name; true when the whole file
 // was written (the writer reports any failure itself).
 bool save_current_area(area_class &area);
