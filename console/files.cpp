@@ -69,9 +69,9 @@ int descriptor_close(void *cookie) {
   return result;
 }
 
-std::vector<std::string> folder_names() {
+std::vector<std::string> folder_names(const char *folder = ".") {
   std::vector<std::string> names;
-  DIR *dir = opendir(".");
+  DIR *dir = opendir(folder);
   if (dir == nullptr)
     return names;
   while (struct dirent *entry = readdir(dir))
@@ -137,6 +137,16 @@ std::string file_resolve_name(const char *name) {
     if (strcasecmp(candidate.c_str(), name) == 0)
       return candidate;
   return name;
+}
+
+std::string file_resolve_name_in(const std::string &folder, const char *name) {
+  std::string exact = folder + "/" + name;
+  if (access(exact.c_str(), F_OK) == 0)
+    return exact;
+  for (const std::string &candidate : folder_names(folder.c_str()))
+    if (strcasecmp(candidate.c_str(), name) == 0)
+      return folder + "/" + candidate;
+  return exact;
 }
 
 bool file_exists(const char *name) {

@@ -10,6 +10,9 @@
 // The name of the existing file of the current folder that the name
 // matches ignoring case, or the name itself when none does.
 std::string file_resolve_name(const char *name);
+// The path of the file in another folder that the name matches ignoring
+// case, or the folder and the name as given when none does.
+std::string file_resolve_name_in(const std::string &folder, const char *name);
 bool file_exists(const char *name);
 
 FILE *file_open_read(const char *name);

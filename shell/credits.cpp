@@ -14,7 +14,7 @@ struct credit_line {
 const credit_line credit_lines[] = {
     {5, 33, 61, 11, "TOLVAN'S AREAFORGE"},
     {6, 32, 62, 3, "For Merc2.x Areas"},
-    {7, 35, 61, 3, "Version 1.5"},
+    {7, 35, 61, 3, "Version " AREAFORGE_VERSION},
     {9, 27, 66, 15, "An area editor for Merc 2.x worlds"},
     {11, 23, 63, 7, "Written by the AreaForge team."},
     {12, 18, 66, 7, "It creates, loads and saves Merc 2.x .are files,"},

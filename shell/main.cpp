@@ -1,23 +1,46 @@
-// The program's entry: the list check, the main menu, the way out.
+// The program's entry: the command line, the list check, the main menu,
+// the way out.
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "area/lifecycle.h"
 #include "console/console.h"
+#include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
+#include "ui/list_file.h"
 
-int main() {
+int main(int argc, char **argv) {
+  start_options options = parse_start_options(argc, argv);
+  switch (options.action) {
+  case start_action::help:
+    fputs(usage_text(), stdout);
+    return exit_success;
+  case start_action::version:
+    printf("%s\n", version_text().c_str());
+    return exit_success;
+  case start_action::wrong_usage:
+    fputs(usage_text(), stderr);
+    return exit_wrong_usage;
+  case start_action::run:
+    break;
+  }
+  set_default_list_folder(installed_list_folder());
+  area_class area;
+  if (options.has_file && !open_start_file(area, options.file))
+    return exit_unusable_file;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     fprintf(stderr, "areaforge: needs a terminal on standard input and "
                     "output; start it from a terminal window.\n");
-    return 1;
+    return exit_unusable_file;
   }
-  area_class area;
   check_reference_lists();
   prepare_screen(area);
+  if (area.is_open())
+    write_backup_copy(area);
   run_main_menu(area);
   finish_screen(area);
   console_stop();
-  return 0;
+  return exit_success;
 }

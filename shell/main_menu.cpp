@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "area/tokenizer.h"
 #include "console/console.h"
 #include "shell/area_actions.h"
 #include "shell/status_row.h"
@@ -39,8 +40,12 @@ void prepare_screen(area_class &area) {
   util.clear_screen();
   console_goto(1, 1);
   // The list check has left its own count in the line counter; the first
-  // area read must count from 1. This also empties the nine record lists.
-  area.close_area();
+  // area read must count from 1. Without an area opened from the command
+  // line this also empties the nine record lists.
+  if (area.is_open())
+    current_line = 1;
+  else
+    area.close_area();
   console_show_cursor(false);
 }
 

@@ -61,9 +61,13 @@ void check_entries(FILE *stream, int &waited) {
 
 void check_list_file(const char *name) {
   current_line = 0;
-  report("Checking file: %s\n", name);
   int waited = 0;
-  FILE *stream = open_list_file(name);
+  bool from_default = false;
+  FILE *stream = open_list_file(name, &from_default);
+  // A default needs nothing from the builder: marked, and no pause.
+  report(from_default ? "Checking file: %s  (default)\n"
+                      : "Checking file: %s\n",
+         name);
   if (stream == nullptr) {
     report(" Could not open file.\n");
     pause(waited);

@@ -1,0 +1,109 @@
+#include "shell/command_line.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "area/lifecycle.h"
+#include "console/files.h"
+
+#ifndef AREAFORGE_VERSION
+#define AREAFORGE_VERSION "1.5"
+#endif
+
+start_options parse_start_options(int argc, const char *const *argv) {
+  start_options options;
+  bool options_ended = false;
+  for (int i = 1; i < argc; i++) {
+    const char *argument = argv[i];
+    if (!options_ended && argument[0] == '-' && argument[1] != '\0') {
+      if (strcmp(argument, "--") == 0) {
+        options_ended = true;
+        continue;
+      }
+      if (strcmp(argument, "--help") == 0 || strcmp(argument, "-h") == 0) {
+        options.action = start_action::help;
+        return options;
+      }
+      if (strcmp(argument, "--version") == 0) {
+        options.action = start_action::version;
+        return options;
+      }
+      options.action = start_action::wrong_usage;
+      return options;
+    }
+    if (options.has_file) {
+      options.action = start_action::wrong_usage;
+      return options;
+    }
+    options.has_file = true;
+    options.file = argument;
+  }
+  return options;
+}
+
+const char *usage_text() {
+  return "Usage: areaforge [FILE]\n"
+         "       areaforge --help | --version\n"
+         "\n"
+         "A full-screen editor for the area files of Merc 2.x MUDs.\n"
+         "Without FILE it starts in the current folder at the main menu;\n"
+         "with FILE (an .are file) it changes to that file's folder and\n"
+         "opens it. The editor needs a terminal of at least 80 x 25.\n"
+         "\n"
+         "Exit status: 0 success, 1 a file that cannot be used, 2 wrong "
+         "usage.\n";
+}
+
+std::string version_text() {
+  return std::string("areaforge ") + AREAFORGE_VERSION;
+}
+
+namespace {
+
+bool ends_in_are(const std::string &name) {
+  return name.size() >= 4 &&
+         strcasecmp(name.c_str() + name.size() - 4, ".are") == 0;
+}
+
+bool refuse(const std::string &file, const char *why) {
+  fprintf(stderr, "areaforge: %s: %s\n", file.c_str(), why);
+  return false;
+}
+
+} // namespace
+
+bool open_start_file(area_class &area, const std::string &file) {
+  struct stat info;
+  if (stat(file.c_str(), &info) != 0)
+    return refuse(file, errno == ENOENT || errno == ENOTDIR ? "no such file"
+                                                            : strerror(errno));
+  if (!S_ISREG(info.st_mode))
+    return refuse(file, "not a regular file");
+  size_t slash = file.rfind('/');
+  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  if (!ends_in_are(name))
+    return refuse(file, "not an area file (.are)");
+  // The folder's list files are the ones to use, and the backup copy and
+  // every save belong beside the file.
+  if (slash != std::string::npos) {
+    std::string folder = slash == 0 ? "/" : file.substr(0, slash);
+    if (chdir(folder.c_str()) != 0)
+      return refuse(file, strerror(errno));
+  }
+  FILE *stream = file_open_regular(name.c_str());
+  if (stream == nullptr)
+    return refuse(file, strerror(errno != 0 ? errno : EACCES));
+  parse_failure failure;
+  if (!read_opened_area(area, name.c_str(), stream, failure)) {
+    fprintf(stderr, "%s:%li: %s\n", file.c_str(),
+            static_cast<long>(failure.line), failure.message.c_str());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,36 @@
+// What the command line asks for, and opening an area file named on it.
+#ifndef AREAFORGE_COMMAND_LINE_H
+#define AREAFORGE_COMMAND_LINE_H
+
+#include <string>
+
+#include "area/area_class.h"
+
+enum class start_action { run, help, version, wrong_usage };
+
+struct start_options {
+  start_action action = start_action::run;
+  bool has_file = false;
+  std::string file;
+};
+
+start_options parse_start_options(int argc, const char *const *argv);
+
+// The short usage; "--help" prints it on standard output, wrong usage on
+// standard error.
+const char *usage_text();
+// "areaforge 1.5"
+std::string version_text();
+
+// Exit statuses of the program.
+const int exit_success = 0;
+const int exit_unusable_file = 1;
+const int exit_wrong_usage = 2;
+
+// Changes to the file's folder and reads it into the closed area as "Load
+// an Area" does, before the screen is set up. False, with one line on
+// standard error saying why, when the file cannot be used; nothing is
+// written either way (the backup copy follows once the screen is up).
+bool open_start_file(area_class &area, const std::string &file);
+
+#endif

@@ -1,0 +1,122 @@
+// The command line: options, exit statuses, and the file to open.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "area/records.h"
+#include "console/files.h"
+#include "shell/command_line.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+start_options parse(const std::vector<const char *> &words) {
+  std::vector<const char *> argv = {"areaforge"};
+  argv.insert(argv.end(), words.begin(), words.end());
+  return parse_start_options(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(command_line, options_and_what_they_ask_for) {
+  struct {
+    std::vector<const char *> words;
+    start_action action;
+    const char *file; // null: none
+  } cases[] = {
+      {{}, start_action::run, nullptr},
+      {{"midgaard.are"}, start_action::run, "midgaard.are"},
+      {{"--help"}, start_action::help, nullptr},
+      {{"-h"}, start_action::help, nullptr},
+      {{"--version"}, start_action::version, nullptr},
+      {{"a.are", "--version"}, start_action::version, nullptr},
+      {{"--verbose"}, start_action::wrong_usage, nullptr},
+      {{"-x"}, start_action::wrong_usage, nullptr},
+      {{"a.are", "b.are"}, start_action::wrong_usage, nullptr},
+      {{"--", "-odd.are"}, start_action::run, "-odd.are"},
+      {{"-"}, start_action::run, "-"}, // a plain name, refused as a file later
+  };
+  for (auto &c : cases) {
+    start_options options = parse(c.words);
+    SCOPED_TRACE(c.words.empty() ? "(none)" : c.words[0]);
+    EXPECT_EQ(options.action, c.action);
+    if (c.action == start_action::run) {
+      EXPECT_EQ(options.has_file, c.file != nullptr);
+      if (c.file != nullptr) {
+        EXPECT_EQ(options.file, c.file);
+      }
+    }
+  }
+  EXPECT_EQ(version_text(), "areaforge 1.5");
+  EXPECT_EQ(std::string(usage_text()).rfind("Usage: areaforge [FILE]\n", 0),
+            0u);
+  EXPECT_EQ(exit_success, 0);
+  EXPECT_EQ(exit_unusable_file, 1);
+  EXPECT_EQ(exit_wrong_usage, 2);
+}
+
+class start_file_test : public folder_test {
+protected:
+  area_class area;
+  void TearDown() override {
+    area.close_area();
+    folder_test::TearDown();
+  }
+  // What opening the file printed on standard error, and the result.
+  std::string open(const std::string &file, bool &opened) {
+    testing::internal::CaptureStderr();
+    opened = open_start_file(area, file);
+    return testing::internal::GetCapturedStderr();
+  }
+};
+
+TEST_F(start_file_test, files_that_cannot_be_used_say_why) {
+  ASSERT_EQ(mkdir("world", 0755), 0);
+  ASSERT_EQ(mkfifo("world/pipe.are", 0644), 0);
+  write_file("world/notes.txt", "x");
+  write_file("world/bad.are", "#AREA x~\n#MOBILES\n#5\n");
+  struct {
+    const char *file;
+    const char *line;
+  } cases[] = {
+      {"world/none.are", "areaforge: world/none.are: no such file\n"},
+      {"none/x.are", "areaforge: none/x.are: no such file\n"},
+      {"world", "areaforge: world: not a regular file\n"},
+      {"world/pipe.are", "areaforge: world/pipe.are: not a regular file\n"},
+      {"world/notes.txt",
+       "areaforge: world/notes.txt: not an area file (.are)\n"},
+      {"world/bad.are", "world/bad.are:4: End of File in Text('~' Expected)\n"},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    bool opened = true;
+    EXPECT_EQ(open(c.file, opened), c.line);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(area.is_open());
+    EXPECT_EQ(mob_list, nullptr);
+  }
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  EXPECT_FALSE(file_exists("world/bad.TLV")); // nothing written
+}
+
+TEST_F(start_file_test, a_file_is_read_in_its_own_folder) {
+  ASSERT_EQ(mkdir("world", 0755), 0);
+  write_file("world/Keep.Are", "#AREA {1 5} Keep~\n#MOBILES\n#4201\nk~\ns~\n"
+                               "l\n~\n~\n0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 "
+                               "1\n#0\n#$\n");
+  bool opened = false;
+  EXPECT_EQ(open("world/Keep.Are", opened), "");
+  EXPECT_TRUE(opened);
+  EXPECT_STREQ(area.file_name, "Keep.Are");
+  EXPECT_EQ(area.area_number, 42);
+  ASSERT_NE(mob_list, nullptr);
+  EXPECT_EQ(mob_list->vnum, 4201);
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  EXPECT_EQ(std::string(here), folder + "/world");
+  EXPECT_FALSE(file_exists("Keep.TLV")); // the backup waits for the screen
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+}
+
+} // namespace
