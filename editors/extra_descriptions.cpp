@@ -9,7 +9,7 @@
 
 namespace {
 
-const window_frame extra_window = {
+const window_layout extra_window = {
     18, 9, 63, 16,
     "~1~. Edit Keywords:\n~2~. Edit Description\n\n"
     "~*~. Delete this Extra Desciption"};
@@ -84,9 +84,9 @@ void extra_description_rows(std::string &rows, const extra_desc *head) {
 
 int16_t extra_description_editor(extra_desc &extra, int16_t frame_colour,
                                  int16_t hilite_colour) {
-  return run_window_editor(extra, extra_window,
-                           make_window_screen(extra_values, extra_keys,
-                                              frame_colour, hilite_colour));
+  return run_in_window(extra, extra_window,
+                       make_window_screen(extra_values, extra_keys,
+                                          frame_colour, hilite_colour));
 }
 
 extra_desc *extra_description_list(extra_desc *head, int16_t frame_colour,

@@ -5,6 +5,7 @@
 #include "area/records.h"
 #include "editors/delete_question.h"
 #include "editors/mobile_editor.h"
+#include "editors/object_editor.h"
 #include "editors/record_list.h"
 
 namespace {
@@ -79,7 +80,7 @@ const list_rules<mob_class> mobile_rules = {
     destroy_mobile,
 };
 
-// Objects. Their editor comes in a later step.
+// Objects.
 
 const char *object_name(const obj_class &object) {
   return object.short_description;
@@ -111,7 +112,7 @@ const list_rules<obj_class> object_rules = {
     object_count,
     object_at,
     create_object,
-    nullptr,
+    object_editor,
     nullptr,
     confirm_object_delete,
     destroy_object,

@@ -14,7 +14,7 @@
 
 // Where the window stands and its lines, "~" before the hot keys. The
 // lines start at (x1 + 2, y1 + 2).
-struct window_frame {
+struct window_layout {
   int16_t x1, y1, x2, y2;
   const char *text;
 };
@@ -42,8 +42,8 @@ make_window_screen(const key_action<record> (&key_table)[keys],
 // Draws the window, then values and one key at a time until a key leaves;
 // gives back what that key gave.
 template <typename record>
-int16_t run_window_editor(record &r, const window_frame &frame,
-                          const editor_screen<record> &screen) {
+int16_t run_in_window(record &r, const window_layout &frame,
+                      const editor_screen<record> &screen) {
   // The window cuts its text in place and keeps it while it lives.
   size_t size = strlen(frame.text) + 1;
   char *text = static_cast<char *>(malloc(size));

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "editors/mobile_editor.h"
+#include "editors/object_editor.h"
 #include "ui/util_class.h"
 #include "walk/arguments.h"
 #include "walk/commands.h"
@@ -60,11 +61,16 @@ void oedit_command(const room_class &room) {
     console_print("Oedit what?\n");
     return;
   }
-  if (find_object_reset(room, word.c_str(), count) == nullptr) {
+  reset_class *found = find_object_reset(room, word.c_str(), count);
+  if (found == nullptr) {
     console_print("That isn't here.\n");
     return;
   }
-  editor_not_ready();
+  // The search skips resets of missing objects, so this one exists.
+  obj_class *object = find_obj(found->arg1);
+  before_full_screen_editor();
+  object_editor(*object);
+  after_full_screen_editor(room);
 }
 
 void redit_command(const room_class &room) {

@@ -405,8 +405,7 @@ TEST_F(record_list_test, lists_whose_editor_comes_later_change_nothing) {
     void (*screen)(area_class &);
     int column;
     int bar; // Down stops on the last row
-  } cases[] = {{object_list_screen, 23, 9},
-               {room_list_screen, 23, 8},
+  } cases[] = {{room_list_screen, 23, 8},
                {mob_reset_list_screen, 13, 8},
                {object_reset_list_screen, 13, 9},
                {put_reset_list_screen, 13, 8}};

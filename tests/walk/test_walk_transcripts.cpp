@@ -278,8 +278,7 @@ const walk_case editor_cases[] = {
     {"oedit",
      {{"oedit", "Oedit what?\n"},
       {"oedit cat", "That isn't here.\n"},
-      {"o 2.bag", "That isn't here.\n"},
-      {"o sack", later}}},
+      {"o 2.bag", "That isn't here.\n"}}}, // the editor: test_oedit
     {"redit",
      {{"redit", later},
       {"redit north", later},

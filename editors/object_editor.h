@@ -1,0 +1,20 @@
+// The full-screen editor of one object.
+#ifndef AREAFORGE_OBJECT_EDITOR_H
+#define AREAFORGE_OBJECT_EDITOR_H
+
+#include <cstdint>
+
+#include "area/records.h"
+
+// Edits the object in place, its values, applies and extra descriptions
+// in windows of their own. Gives back editor_keep (Esc) or editor_delete
+// ('*'); the caller deletes. Expects a blank screen and leaves one.
+int16_t object_editor(obj_class &object);
+
+// The spell values of a scroll, potion or pill (values 1 to 3) or of a
+// wand or staff (value 3) that SPELLS.LST does not list, as a mask of
+// bits 1 << value; 0 for other types or when the file cannot be read.
+// The server stops at boot on a spell number it does not know.
+unsigned unknown_spell_values(const obj_class &object);
+
+#endif

@@ -1,0 +1,336 @@
+// The value windows by item type: what stands on which row and what each
+// key does, one table per window.
+#include "editors/object_values.h"
+
+#include "editors/spell_picker.h"
+#include "editors/window_screen.h"
+
+namespace {
+
+// The values as the window edits them, with the type that chose it.
+struct item_values {
+  int16_t item_type;
+  int16_t value0, value1, value2, value3;
+};
+
+const int16_t scroll_type = 2;
+
+// Spells: "(None)", a name, or "(Unknown - %i)".
+void show_spell_cell(item_values &values, const value_cell<item_values> &cell) {
+  show_spell(values.*cell.number, cell.left, cell.row, cell.right,
+             value_colour);
+}
+
+value_cell<item_values> spell_value(int16_t row, int16_t left, int16_t right,
+                                    int16_t item_values::*number) {
+  value_cell<item_values> cell =
+      custom_value(row, left, right, show_spell_cell);
+  cell.number = number;
+  return cell;
+}
+
+// Spells marked 'N' are offered on scrolls, not on potions and pills.
+template <int16_t item_values::*field>
+int16_t pick_scroll_spell(item_values &values) {
+  values.*field = pick_spell(values.*field, values.item_type == scroll_type);
+  return editor_stay;
+}
+
+int16_t pick_wand_spell(item_values &values) {
+  values.value3 = pick_spell(values.value3, true);
+  return editor_stay;
+}
+
+void show_yes_no(bool yes, const value_cell<item_values> &cell) {
+  util_class().put_line(yes ? "Yes" : "No", cell.left, cell.row, cell.right,
+                        value_colour);
+}
+
+// A container's bits each stand for themselves: it may be locked and not
+// closed.
+template <int16_t bit>
+void show_bit(item_values &values, const value_cell<item_values> &cell) {
+  show_yes_no((values.value1 & bit) != 0, cell);
+}
+
+template <int16_t bit> int16_t toggle_bit(item_values &values) {
+  values.value1 = static_cast<int16_t>(values.value1 ^ bit);
+  return editor_stay;
+}
+
+void show_poison(item_values &values, const value_cell<item_values> &cell) {
+  show_yes_no(values.value3 != 0, cell);
+}
+
+int16_t toggle_poison(item_values &values) {
+  values.value3 = values.value3 == 0 ? 1 : 0;
+  return editor_stay;
+}
+
+int16_t enter_coins(item_values &values) {
+  int32_t typed = util_class().enter_unsigned(47, 12, values.value0, 5);
+  values.value0 = typed > 32767 ? most_coins : static_cast<int16_t>(typed);
+  return editor_stay;
+}
+
+const key_action<item_values> leave = leave_key<item_values>(key_escape, 0);
+
+struct value_window {
+  window_layout frame;
+  editor_screen<item_values> screen;
+};
+
+template <size_t values, size_t keys>
+value_window make_value_window(const window_layout &frame,
+                               const value_cell<item_values> (&v)[values],
+                               const key_action<item_values> (&k)[keys]) {
+  return {frame, make_window_screen(v, k, 8, 15)};
+}
+
+// Light.
+const value_cell<item_values> light_values[] = {
+    number_value(11, 51, 56, &item_values::value2),
+};
+const key_action<item_values> light_keys[] = {
+    number_key('1', key_kind::signed_number, &item_values::value2, 51, 11, 3),
+    leave,
+};
+
+// Scroll, potion and pill.
+const value_cell<item_values> scroll_values[] = {
+    number_value(10, 36, 56, &item_values::value0),
+    spell_value(11, 36, 56, &item_values::value1),
+    spell_value(12, 36, 56, &item_values::value2),
+    spell_value(13, 36, 56, &item_values::value3),
+};
+const key_action<item_values> scroll_keys[] = {
+    number_key('1', key_kind::unsigned_number, &item_values::value0, 36, 10, 2),
+    custom_key('2', pick_scroll_spell<&item_values::value1>),
+    custom_key('3', pick_scroll_spell<&item_values::value2>),
+    custom_key('4', pick_scroll_spell<&item_values::value3>),
+    leave,
+};
+
+// Wand and staff.
+const value_cell<item_values> wand_values[] = {
+    number_value(10, 36, 56, &item_values::value0),
+    number_value(11, 46, 56, &item_values::value1),
+    number_value(12, 46, 56, &item_values::value2),
+    spell_value(13, 36, 56, &item_values::value3),
+};
+const key_action<item_values> wand_keys[] = {
+    number_key('1', key_kind::unsigned_number, &item_values::value0, 36, 10, 2),
+    number_key('2', key_kind::unsigned_number, &item_values::value1, 46, 11, 2),
+    number_key('3', key_kind::unsigned_number, &item_values::value2, 46, 12, 2),
+    custom_key('4', pick_wand_spell),
+    leave,
+};
+
+// Weapon.
+const value_cell<item_values> weapon_values[] = {
+    number_value(11, 47, 54, &item_values::value1),
+    number_value(12, 47, 54, &item_values::value2),
+    list_name_value(13, 44, 54, &item_values::value3, "damtypes.lst"),
+};
+const key_action<item_values> weapon_keys[] = {
+    number_key('1', key_kind::unsigned_number, &item_values::value1, 47, 11, 2),
+    number_key('2', key_kind::unsigned_number, &item_values::value2, 47, 12, 2),
+    value_key('3', &item_values::value3, "damtypes.lst", false),
+    leave,
+};
+
+// Armor.
+const value_cell<item_values> armor_values[] = {
+    number_value(12, 47, 52, &item_values::value0),
+};
+const key_action<item_values> armor_keys[] = {
+    number_key('1', key_kind::unsigned_number, &item_values::value0, 47, 12, 2),
+    leave,
+};
+
+// Container: bits 1 closeable, 2 pickproof, 4 closed, 8 locked.
+const value_cell<item_values> container_values[] = {
+    number_value(10, 42, 59, &item_values::value0),
+    custom_value(11, 37, 59, show_bit<1>),
+    custom_value(12, 34, 59, show_bit<4>),
+    custom_value(13, 34, 59, show_bit<8>),
+    custom_value(14, 37, 59, show_bit<2>),
+    reference_value(value_kind::object, 15, 31, 59, &item_values::value2),
+};
+const key_action<item_values> container_keys[] = {
+    number_key('1', key_kind::unsigned_number, &item_values::value0, 42, 10, 3),
+    custom_key('2', toggle_bit<1>),
+    custom_key('3', toggle_bit<4>),
+    custom_key('4', toggle_bit<8>),
+    custom_key('5', toggle_bit<2>),
+    record_key('6', key_kind::object, &item_values::value2, true),
+    leave,
+};
+
+// Drink container.
+const value_cell<item_values> drink_values[] = {
+    number_value(11, 48, 58, &item_values::value0),
+    number_value(12, 48, 58, &item_values::value1),
+    list_name_value(13, 43, 58, &item_values::value2, "liqtypes.lst"),
+    custom_value(14, 35, 58, show_poison),
+};
+const key_action<item_values> drink_keys[] = {
+    number_key('1', key_kind::unsigned_number, &item_values::value0, 48, 11, 3),
+    number_key('2', key_kind::unsigned_number, &item_values::value1, 48, 12, 3),
+    value_key('3', &item_values::value2, "liqtypes.lst", false),
+    custom_key('4', toggle_poison),
+    leave,
+};
+
+// Food.
+const value_cell<item_values> food_values[] = {
+    number_value(12, 49, 53, &item_values::value0),
+    custom_value(13, 40, 53, show_poison),
+};
+const key_action<item_values> food_keys[] = {
+    number_key('1', key_kind::unsigned_number, &item_values::value0, 49, 12, 2),
+    custom_key('2', toggle_poison),
+    leave,
+};
+
+// Money.
+const value_cell<item_values> money_values[] = {
+    number_value(12, 47, 54, &item_values::value0),
+};
+const key_action<item_values> money_keys[] = {
+    custom_key('1', enter_coins),
+    leave,
+};
+
+// Every other type: the four numbers as they are.
+const value_cell<item_values> generic_values[] = {
+    number_value(11, 43, 51, &item_values::value0),
+    number_value(12, 43, 51, &item_values::value1),
+    number_value(13, 43, 51, &item_values::value2),
+    number_value(14, 43, 51, &item_values::value3),
+};
+const key_action<item_values> generic_keys[] = {
+    number_key('1', key_kind::signed_number, &item_values::value0, 43, 11, 4),
+    number_key('2', key_kind::signed_number, &item_values::value1, 43, 12, 4),
+    number_key('3', key_kind::signed_number, &item_values::value2, 43, 13, 4),
+    number_key('4', key_kind::signed_number, &item_values::value3, 43, 14, 4),
+    leave,
+};
+
+const value_window light_window = make_value_window(
+    {23, 9, 57, 15, "~1~. Enter number of hours:\n\n(Use -1 for Infinite)"},
+    light_values, light_keys);
+const value_window scroll_window = make_value_window(
+    {24, 8, 57, 15, "~1~. Level:\n~2~. Spell:\n~3~. Spell:\n~4~. Spell:"},
+    scroll_values, scroll_keys);
+const value_window wand_window =
+    make_value_window({24, 8, 57, 15,
+                       "~1~. Level:\n~2~. Maximum Charges:\n~3~. Current "
+                       "Charges:\n~4~. Spell:"},
+                      wand_values, wand_keys);
+const value_window weapon_window = make_value_window(
+    {26, 9, 55, 15,
+     "~1~. Minimum Damage:\n~2~. Maximum Damage:\n~3~. Damage Type:"},
+    weapon_values, weapon_keys);
+const value_window armor_window = make_value_window(
+    {28, 10, 53, 14, "~1~. Armor Rating:"}, armor_values, armor_keys);
+const value_window container_window =
+    make_value_window({21, 8, 60, 17,
+                       "~1~. Maximum Weight:\n~2~. Closeable?\n~3~. "
+                       "Closed?\n~4~. Locked?\n~5~. Pickproof?\n~6~. Key:"},
+                      container_values, container_keys);
+const value_window drink_window =
+    make_value_window({22, 9, 59, 16,
+                       "~1~. Maximum Drink Units:\n~2~. Current Drink "
+                       "Units:\n~3~. Type of Liquid:\n~4~. Poison?"},
+                      drink_values, drink_keys);
+const value_window food_window =
+    make_value_window({27, 10, 54, 15, "~1~. Number of Hours:\n~2~. Poison?"},
+                      food_values, food_keys);
+const value_window money_window = make_value_window(
+    {25, 10, 55, 14, "~1~. Number of Coins:"}, money_values, money_keys);
+const value_window generic_window = make_value_window(
+    {29, 9, 52, 16,
+     "~1~. Value 1:\n~2~. Value 2:\n~3~. Value 3:\n~4~. Value 4:"},
+    generic_values, generic_keys);
+
+const value_window *window_of(value_screen screen) {
+  switch (screen) {
+  case value_screen::light:
+    return &light_window;
+  case value_screen::scroll:
+    return &scroll_window;
+  case value_screen::wand:
+    return &wand_window;
+  case value_screen::weapon:
+    return &weapon_window;
+  case value_screen::armor:
+    return &armor_window;
+  case value_screen::container:
+    return &container_window;
+  case value_screen::drink:
+    return &drink_window;
+  case value_screen::food:
+    return &food_window;
+  case value_screen::money:
+    return &money_window;
+  case value_screen::none:
+    return nullptr;
+  case value_screen::generic:
+    return &generic_window;
+  }
+  return &generic_window;
+}
+
+} // namespace
+
+value_screen value_screen_of(int16_t item_type) {
+  switch (item_type) {
+  case 1:
+    return value_screen::light;
+  case 2:
+  case 10:
+  case 26:
+    return value_screen::scroll;
+  case 3:
+  case 4:
+    return value_screen::wand;
+  case 5:
+    return value_screen::weapon;
+  case 9:
+    return value_screen::armor;
+  case 15:
+    return value_screen::container;
+  case 17:
+    return value_screen::drink;
+  case 19:
+    return value_screen::food;
+  case 20:
+    return value_screen::money;
+  case 8:
+  case 12:
+  case 13:
+  case 18:
+  case 22:
+  case 23:
+  case 25:
+    return value_screen::none;
+  default:
+    return value_screen::generic;
+  }
+}
+
+void edit_object_values(obj_class &object) {
+  const value_window *window = window_of(value_screen_of(object.item_type));
+  if (window == nullptr) {
+    object.message_box("\nNo Values necessary for this Item Type");
+    return;
+  }
+  item_values values = {object.item_type, object.values[0], object.values[1],
+                        object.values[2], object.values[3]};
+  run_in_window(values, window->frame, window->screen);
+  object.values[0] = values.value0;
+  object.values[1] = values.value1;
+  object.values[2] = values.value2;
+  object.values[3] = values.value3;
+}
