@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "area/area_file.h"
+#include "area/emergency_copy.h"
 #include "area/records.h"
 #include "console/console.h"
 #include "console/files.h"
@@ -298,6 +299,7 @@ void load_area(area_class &area) {
   if (!read_opened_area(area, name.c_str(), stream, failure))
     end_with_parse_error(failure);
   write_backup_copy(area);
+  report_newer_emergency_copy(area);
 }
 
 bool read_opened_area(area_class &area, const char *name, FILE *stream,

@@ -17,8 +17,11 @@
 #include <ctime>
 #include <cwchar>
 
+#include <string>
+
 #include "console/backend.h"
 #include "console/cp437.h"
+#include "console/signal_ending.h"
 
 namespace {
 
@@ -48,17 +51,34 @@ bool shown_valid = false;
 bool too_small = false;
 int shown_cursor = -1; // the curs_set state last sent
 
-// Signals that end the program; the handler only notes which one came.
-// ncurses handles the other two itself while the screen is up.
-const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP};
-const int all_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH};
+// Signals that end the program: the handler only notes the first that
+// came, and the key wait ends the program from normal context (restoring
+// the terminal, any work the ending action saves, then the signal's own
+// default action), so nothing unsafe ever runs inside a handler. The
+// fault signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP,
+// SIGSYS) keep their defaults: their state cannot be trusted, and the
+// sanitizers report them.
+const int ending_signals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT,
+                              SIGUSR1, SIGUSR2,   SIGALRM, SIGPIPE,
+                              SIGXCPU, SIGVTALRM, SIGPROF};
+const int ending_count = sizeof ending_signals / sizeof ending_signals[0];
+// ncurses handles these two itself while the screen is up.
+const int curses_signals[] = {SIGTSTP, SIGWINCH};
+const int curses_count = sizeof curses_signals / sizeof curses_signals[0];
 volatile sig_atomic_t caught_signal = 0;
-// The actions from before the start, given back at the stop.
-struct sigaction original_actions[5];
+// The actions from before the start, given back at the stop: the ending
+// signals first, then those of ncurses.
+struct sigaction original_actions[ending_count + curses_count];
 bool handlers_installed = false;
 
+int signal_at(int i) {
+  return i < ending_count ? ending_signals[i]
+                          : curses_signals[i - ending_count];
+}
+
 extern "C" void note_signal(int signal_number) {
-  caught_signal = signal_number;
+  if (caught_signal == 0)
+    caught_signal = signal_number;
 }
 
 // The program's colour numbers (bit 0 blue, bit 1 green, bit 2 red) in
@@ -340,22 +360,23 @@ void shut_down() {
 }
 
 void save_original_actions() {
-  for (int i = 0; i < 5; i++)
-    sigaction(all_signals[i], nullptr, &original_actions[i]);
+  for (int i = 0; i < ending_count + curses_count; i++)
+    sigaction(signal_at(i), nullptr, &original_actions[i]);
 }
 
 void restore_signal_handlers() {
   if (!handlers_installed)
     return;
-  for (int i = 0; i < 5; i++)
-    sigaction(all_signals[i], &original_actions[i], nullptr);
+  for (int i = 0; i < ending_count + curses_count; i++)
+    sigaction(signal_at(i), &original_actions[i], nullptr);
   handlers_installed = false;
 }
 
 // Installed after newterm, over the handlers ncurses sets for SIGINT and
-// SIGTERM (which exit with status 1), and for SIGHUP, which it leaves.
+// SIGTERM (which exit with status 1); the others it leaves alone, and
+// their defaults would end the program with the terminal still raw.
 void install_signal_handlers() {
-  for (int i = 0; i < 3; i++) {
+  for (int i = 0; i < ending_count; i++) {
     // A signal ignored by whoever started us (nohup) stays ignored.
     if (original_actions[i].sa_handler == SIG_IGN)
       continue;
@@ -369,10 +390,22 @@ void install_signal_handlers() {
   handlers_installed = true;
 }
 
-// Ends the program the way the signal would have, after the terminal is
-// restored, so that the parent sees the signal (exit status 128 + number).
+// Ends the program the way the signal would have, so that the parent sees
+// the signal (exit status 128 + number, or a core where that is the
+// default). Runs once, in normal context: the ending action may write a
+// file while the screen is still up (it draws nothing), the terminal is
+// restored, and only then does its report go to standard error, where the
+// user sees it on the normal screen.
 [[noreturn]] void end_by_signal(int signal_number) {
-  shut_down();
+  static bool ending = false;
+  if (!ending) {
+    ending = true;
+    std::string report = console_run_signal_ending(signal_number);
+    shut_down();
+    if (!report.empty())
+      fprintf(stderr, "%s\n", report.c_str());
+    fflush(stderr);
+  }
   restore_signal_handlers();
   struct sigaction action;
   memset(&action, 0, sizeof action);

@@ -2,16 +2,22 @@
 // the way out.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
+#include "area/emergency_copy.h"
 #include "area/lifecycle.h"
 #include "console/console.h"
 #include "shell/command_line.h"
+#include "shell/emergency_exit.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "ui/list_file.h"
 
 int main(int argc, char **argv) {
+  // A file size limit (ulimit -f) makes a write fail with its message and
+  // leaves the old file, instead of killing the program with its work.
+  signal(SIGXFSZ, SIG_IGN);
   start_options options = parse_start_options(argc, argv);
   switch (options.action) {
   case start_action::help:
@@ -37,8 +43,11 @@ int main(int argc, char **argv) {
   }
   check_reference_lists();
   prepare_screen(area);
-  if (area.is_open())
+  keep_unsaved_work_on_signals(area);
+  if (area.is_open()) {
     write_backup_copy(area);
+    report_newer_emergency_copy(area);
+  }
   run_main_menu(area);
   finish_screen(area);
   console_stop();

@@ -1,0 +1,93 @@
+#include "area/emergency_copy.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "area/area_file.h"
+#include "area/lifecycle.h"
+#include "console/files.h"
+
+namespace {
+
+// A message box line holds 39 characters; the name follows three blanks.
+const size_t name_room = 36;
+
+std::string reason(int error, const char *otherwise) {
+  return error != 0 ? strerror(error) : otherwise;
+}
+
+bool later(const struct timespec &a, const struct timespec &b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+} // namespace
+
+std::string emergency_copy_name(const area_class &area) {
+  const char *file_name = area.file_name;
+  // A name with nothing before its "." would give the hidden ".SAV".
+  if (file_name == nullptr || file_name[0] == '\0' || file_name[0] == '.') {
+    char name[32];
+    snprintf(name, sizeof name, "AREA%i.SAV", area.area_number);
+    return name;
+  }
+  std::string name = backup_name(file_name);
+  return name.substr(0, name.size() - 4) + ".SAV";
+}
+
+bool write_emergency_copy(area_class &area, std::string &written,
+                          std::string &why) {
+  std::string name = emergency_copy_name(area);
+  written = file_resolve_name(name.c_str());
+  // The copy stands beside the area file, never in its place: the file
+  // keeps what the builder last saved.
+  if (area.file_name != nullptr &&
+      written == file_resolve_name(area.file_name)) {
+    why = "that is the area file itself";
+    return false;
+  }
+  file_replacement copy;
+  errno = 0;
+  if (!file_replace_begin(copy, name.c_str(), link_handling::replace)) {
+    why = reason(errno, "the file cannot be made");
+    return false;
+  }
+  errno = 0;
+  if (!write_area_stream(area, copy.stream)) {
+    int error = errno;
+    file_replace_abort(copy);
+    why = reason(error, "a write failed");
+    return false;
+  }
+  errno = 0;
+  if (!file_replace_commit(copy)) {
+    why = reason(errno, "the file could not be put in place");
+    return false;
+  }
+  return true;
+}
+
+bool emergency_copy_is_newer(const area_class &area) {
+  if (area.file_name == nullptr)
+    return false;
+  std::string copy = file_resolve_name(emergency_copy_name(area).c_str());
+  struct stat saved, loaded;
+  // The program only ever writes the copy as an ordinary file.
+  if (lstat(copy.c_str(), &saved) != 0 || !S_ISREG(saved.st_mode))
+    return false;
+  if (stat(file_resolve_name(area.file_name).c_str(), &loaded) != 0)
+    return false;
+  return later(saved.st_mtim, loaded.st_mtim);
+}
+
+void report_newer_emergency_copy(area_class &area) {
+  if (!emergency_copy_is_newer(area))
+    return;
+  std::string name = file_resolve_name(emergency_copy_name(area).c_str());
+  if (name.size() > name_room)
+    name.resize(name_room);
+  std::string message = "\n   An Emergency Copy is Newer:\n   " + name;
+  area.message_box(message.c_str());
+}
