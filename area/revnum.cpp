@@ -1,0 +1,102 @@
+#include "area/revnum.h"
+
+#include "area/records.h"
+
+namespace {
+
+// The item type whose third value is the vnum of its key.
+const int16_t container_type = 15;
+
+// Visits every place where a vnum stands, in the order the hundreds are
+// collected: a record's own vnum always, a reference only above 0. A
+// reset still at "(None)" names nothing, and moving its 0 would make it
+// name a real record.
+template <typename visit> void for_each_vnum(visit &&at) {
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+    at(mob->vnum);
+  for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next) {
+    at(obj->vnum);
+    if (obj->item_type == container_type && obj->values[2] > 0)
+      at(obj->values[2]);
+  }
+  for (room_class *room = room_list; room != nullptr; room = room->next) {
+    at(room->vnum);
+    for (exit_entry &exit : room->exits) {
+      if (exit.to_room > 0)
+        at(exit.to_room);
+      if (exit.key > 0)
+        at(exit.key);
+    }
+  }
+  auto reference = [&at](int16_t &value) {
+    if (value > 0)
+      at(value);
+  };
+  for (reset_class *reset = mob_resets; reset != nullptr; reset = reset->next) {
+    reference(reset->arg1);
+    if (reset->command == 'M')
+      reference(reset->arg3);
+  }
+  for (reset_class *list : {obj_resets, put_resets})
+    for (reset_class *reset = list; reset != nullptr; reset = reset->next) {
+      reference(reset->arg1);
+      reference(reset->arg3);
+    }
+  for (reset_class *list : {door_resets, random_resets})
+    for (reset_class *reset = list; reset != nullptr; reset = reset->next)
+      reference(reset->arg1);
+}
+
+int entry_of(const revnum_table &table, int32_t hundred) {
+  for (int i = 0; i < table.count; i++)
+    if (table.old_hundreds[i] == hundred)
+      return i;
+  return -1;
+}
+
+// In 32 bits: a new hundred is at most 326, so every result fits an int16,
+// but the area number times 100 need not.
+int32_t mapped(const revnum_table &table, int32_t value) {
+  int entry = entry_of(table, value / 100);
+  if (entry < 0)
+    return value;
+  return table.new_hundreds[entry] * 100 + value % 100;
+}
+
+} // namespace
+
+int16_t vnum_hundred(int16_t vnum) {
+  return static_cast<int16_t>(vnum / 100);
+}
+
+void collect_hundreds(revnum_table &table) {
+  table.count = 0;
+  for_each_vnum([&table](int16_t &vnum) {
+    int16_t hundred = vnum_hundred(vnum);
+    if (entry_of(table, hundred) >= 0 || table.count >= revnum_most_hundreds)
+      return;
+    table.old_hundreds[table.count] = hundred;
+    table.new_hundreds[table.count] = hundred;
+    table.count++;
+  });
+}
+
+int16_t map_vnum(const revnum_table &table, int16_t vnum) {
+  return static_cast<int16_t>(mapped(table, vnum));
+}
+
+bool revnum_makes_vnum_zero(const revnum_table &table) {
+  bool zero = false;
+  for_each_vnum([&](int16_t &vnum) {
+    int16_t moved = map_vnum(table, vnum);
+    if (moved != vnum && moved <= 0)
+      zero = true;
+  });
+  return zero;
+}
+
+void apply_revnum(area_class &area, const revnum_table &table) {
+  area.area_number =
+      static_cast<int16_t>(mapped(table, area.area_number * 100) / 100);
+  for_each_vnum([&table](int16_t &vnum) { vnum = map_vnum(table, vnum); });
+}
