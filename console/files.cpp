@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +118,65 @@ bool follow_links(std::string &path) {
     path = link[0] == '/' ? link : folder_of(path) + link;
   }
   return false;
+}
+
+// The new file of a replacement is named "." + the file's name + "." + the
+// writing process's id + "." + six characters of mkstemp: hidden, so that
+// the load list never shows it, and with its owner, so that a later save
+// can tell the leftover of a killed save from the file of one that runs.
+std::string temporary_pattern(const std::string &target) {
+  return folder_of(target) + "." + base_of(target) + "." +
+         std::to_string(static_cast<long>(getpid())) + ".XXXXXX";
+}
+
+// The process id in a name made by temporary_pattern for the target's
+// name (the prefix), or 0 when the name is not one of those.
+long temporary_owner(const std::string &name, const std::string &prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0)
+    return 0;
+  size_t at = prefix.size();
+  long owner = 0;
+  size_t digits = 0;
+  while (at < name.size() && name[at] >= '0' && name[at] <= '9') {
+    if (++digits > 9) // more than any process id
+      return 0;
+    owner = owner * 10 + (name[at++] - '0');
+  }
+  if (digits == 0 || at >= name.size() || name[at] != '.')
+    return 0;
+  std::string suffix = name.substr(at + 1);
+  if (suffix.size() != 6)
+    return 0;
+  for (char c : suffix)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+          (c >= 'A' && c <= 'Z')))
+      return 0;
+  return owner;
+}
+
+// Removes the new files that earlier saves of the target left when they
+// were killed before their rename: those whose process no longer runs. A
+// file of a save still running (another instance of the program, or one
+// whose process this one may not signal) stays.
+void remove_stale_temporaries(const std::string &target) {
+  std::string folder = folder_of(target);
+  std::string prefix = "." + base_of(target) + ".";
+  DIR *dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr)
+    return;
+  std::vector<std::string> stale;
+  long own = static_cast<long>(getpid());
+  while (struct dirent *entry = readdir(dir)) {
+    long owner = temporary_owner(entry->d_name, prefix);
+    if (owner <= 0 || owner == own)
+      continue;
+    if (kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH)
+      continue;
+    stale.push_back(folder + entry->d_name);
+  }
+  closedir(dir);
+  for (const std::string &name : stale)
+    unlink(name.c_str());
 }
 
 // The rename itself is only durable once the folder is on the disk too.
@@ -262,8 +322,8 @@ bool file_replace_begin(file_replacement &replacement, const char *name,
     umask(mask);
     mode = 0666 & ~mask;
   }
-  // Hidden, so that the load list never shows a file left by a crash.
-  std::string pattern = folder_of(target) + "." + base_of(target) + ".XXXXXX";
+  remove_stale_temporaries(target);
+  std::string pattern = temporary_pattern(target);
   std::vector<char> temporary(pattern.begin(), pattern.end());
   temporary.push_back('\0');
   int descriptor = mkstemp(temporary.data());

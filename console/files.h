@@ -40,7 +40,10 @@ bool file_try_create(const char *name);
 // goes to a new hidden file beside it, which takes the old one's place
 // only once every byte of it is on the disk. The name is matched ignoring
 // case, a symbolic link is followed so that it stays a link to a file with
-// the new content, and the new file gets the old one's permissions.
+// the new content, and the new file gets the old one's permissions. The
+// hidden name holds the writing process's id; each replacement first
+// removes the new files of the same file that killed saves left behind
+// (those whose process no longer runs).
 struct file_replacement {
   FILE *stream = nullptr; // where the new content is written
   int descriptor = -1;
