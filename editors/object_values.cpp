@@ -7,11 +7,20 @@
 
 namespace {
 
-// The values as the window edits them, with the type that chose it.
+// The four values by name, so that the tables can point at each; they go
+// back into the object after every key.
 struct item_values {
+  obj_class *object;
   int16_t item_type;
   int16_t value0, value1, value2, value3;
 };
+
+void store_values(item_values &values) {
+  values.object->values[0] = values.value0;
+  values.object->values[1] = values.value1;
+  values.object->values[2] = values.value2;
+  values.object->values[3] = values.value3;
+}
 
 const int16_t scroll_type = 2;
 
@@ -326,11 +335,7 @@ void edit_object_values(obj_class &object) {
     object.message_box("\nNo Values necessary for this Item Type");
     return;
   }
-  item_values values = {object.item_type, object.values[0], object.values[1],
-                        object.values[2], object.values[3]};
-  run_in_window(values, window->frame, window->screen);
-  object.values[0] = values.value0;
-  object.values[1] = values.value1;
-  object.values[2] = values.value2;
-  object.values[3] = values.value3;
+  item_values values = {&object,          object.item_type, object.values[0],
+                        object.values[1], object.values[2], object.values[3]};
+  run_in_window(values, window->frame, window->screen, store_values);
 }

@@ -40,10 +40,12 @@ make_window_screen(const key_action<record> (&key_table)[keys],
 }
 
 // Draws the window, then values and one key at a time until a key leaves;
-// gives back what that key gave.
+// gives back what that key gave. A window that edits a copy of some
+// fields stores them back after every key.
 template <typename record>
 int16_t run_in_window(record &r, const window_layout &frame,
-                      const editor_screen<record> &screen) {
+                      const editor_screen<record> &screen,
+                      void (*store)(record &) = nullptr) {
   // The window cuts its text in place and keeps it while it lives.
   size_t size = strlen(frame.text) + 1;
   char *text = static_cast<char *>(malloc(size));
@@ -61,6 +63,8 @@ int16_t run_in_window(record &r, const window_layout &frame,
     for (size_t i = 0; i < screen.key_count; i++)
       if (screen.keys[i].key == key) {
         result = act_on_key(r, screen.keys[i], screen);
+        if (store != nullptr)
+          store(r);
         break;
       }
   }
