@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "editors/reset_editors.h"
+
 namespace {
 
 // The item type whose third value is the vnum of its key.
@@ -71,15 +73,10 @@ int room_references(const room_class &room) {
         return reset.command == 'M' && reset.arg3 == v;
       },
       vnum);
-  auto in_room = [](const reset_class &reset, int16_t v) {
-    return reset.arg3 == v;
-  };
-  auto of_room = [](const reset_class &reset, int16_t v) {
-    return reset.arg1 == v;
-  };
-  count += count_resets(obj_resets, in_room, vnum);
-  count += count_resets(door_resets, of_room, vnum);
-  count += count_resets(random_resets, of_room, vnum);
+  count += count_resets(
+      obj_resets,
+      [](const reset_class &reset, int16_t v) { return reset.arg3 == v; },
+      vnum);
   for (const room_class *other = room_list; other != nullptr;
        other = other->next)
     if (other != &room)
@@ -99,6 +96,19 @@ bool ask_delete(util_class &util, const char *kind, int16_t vnum,
   else
     snprintf(question, sizeof question, "\n      Delete %s #%i(Y/N)?", kind,
              vnum);
+  char key = util.message_box(question);
+  return key == 'Y' || key == 'y';
+}
+
+bool ask_delete_mob_reset(util_class &util, const reset_class &m_reset) {
+  int members = group_size(m_reset);
+  if (members == 0)
+    return true;
+  char question[120];
+  snprintf(question, sizeof question,
+           "\n   Delete the Mob Reset and its\n   %i Equipment and Give "
+           "Resets(Y/N)?",
+           members);
   char key = util.message_box(question);
   return key == 'Y' || key == 'y';
 }

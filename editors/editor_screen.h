@@ -17,6 +17,9 @@ const int16_t editor_copy = 1;
 const int16_t editor_delete = -1;
 // What a key's own action gives back when the editor goes on.
 const int16_t editor_stay = 2;
+// The editor deleted its own record (a reset left incomplete): the list
+// acts as after a delete and asks nothing more.
+const int16_t editor_deleted_itself = -2;
 
 const int16_t label_colour = 3;
 const int16_t value_colour = 15;
@@ -402,6 +405,25 @@ int16_t run_editor(record &r, const editor_screen<record> &screen) {
         util_class().clear_screen();
         return result;
       }
+      break;
+    }
+  }
+}
+
+// Values and one key at a time until a key leaves, for an editor whose
+// window of its own, in colours apart from its pickers', holds the labels;
+// nothing is cleared, since closing the window gives the screen back.
+template <typename record>
+int16_t run_editor_keys(record &r, const editor_screen<record> &screen) {
+  for (;;) {
+    draw_editor_values(r, screen);
+    int key = editor_parts::read_editor_key();
+    for (size_t i = 0; key != 0 && i < screen.key_count; i++) {
+      if (screen.keys[i].key != key)
+        continue;
+      int16_t result = act_on_key(r, screen.keys[i], screen);
+      if (result != editor_stay)
+        return result;
       break;
     }
   }

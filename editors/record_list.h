@@ -101,6 +101,9 @@ void run_record_list(area_class &area, const list_rules<record> &rules) {
       rules.destroy(target);
       if (remembered > 0)
         remembered--;
+    } else if (outcome == editor_deleted_itself) {
+      if (remembered > 0)
+        remembered--;
     } else if (outcome == editor_copy && rules.copy != nullptr) {
       record *copy = rules.create(area);
       if (copy != nullptr)

@@ -7,6 +7,7 @@
 #include "editors/mobile_editor.h"
 #include "editors/object_editor.h"
 #include "editors/record_list.h"
+#include "editors/room_editor.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ const list_rules<obj_class> object_rules = {
     destroy_object,
 };
 
-// Rooms. Their editor and copy come in a later step.
+// Rooms. A room's door and random resets name only it and go with it.
 
 const char *room_name(const room_class &room) {
   return room.title;
@@ -139,8 +140,23 @@ room_class *create_room(area_class &area) {
 bool confirm_room_delete(area_class &area, const room_class &room) {
   return ask_delete(area, "Room", room.vnum, room_references(room));
 }
+void destroy_resets_of_room(reset_class *list, int16_t vnum) {
+  reset_class *reset = list;
+  while (reset != nullptr) {
+    reset_class *next = reset->next;
+    if (reset->arg1 == vnum)
+      delete reset;
+    reset = next;
+  }
+}
 void destroy_room(room_class *room) {
+  int16_t vnum = room->vnum;
   delete room;
+  // Another room of the same vnum keeps them.
+  if (find_room(vnum) != nullptr)
+    return;
+  destroy_resets_of_room(door_resets, vnum);
+  destroy_resets_of_room(random_resets, vnum);
 }
 
 const list_rules<room_class> room_rules = {
@@ -150,8 +166,8 @@ const list_rules<room_class> room_rules = {
     room_count,
     room_at,
     create_room,
-    nullptr,
-    nullptr,
+    room_editor,
+    copy_room,
     confirm_room_delete,
     destroy_room,
 };

@@ -1,12 +1,13 @@
 // The mob, object and put reset lists: one row "left -> right" per reset,
-// in list order, each part the record its vnum names. Their editors come
-// in a later step.
+// in list order, each part the record its vnum names.
 #include <cstdio>
 #include <vector>
 
 #include "area/records.h"
+#include "editors/delete_question.h"
 #include "editors/record_list.h"
 #include "editors/record_lists.h"
+#include "editors/reset_editors.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ reset_class *mob_reset_at(int row) {
 reset_class *create_mob_reset(area_class &) {
   return append_reset('M');
 }
+bool confirm_mob_reset_delete(area_class &area, const reset_class &m_reset) {
+  return ask_delete_mob_reset(area, m_reset);
+}
 
 const list_rules<reset_class> mob_reset_rules = {
     {11, 70, 1, 9, "Press 'C' to Create a Mob Reset", 25},
@@ -111,9 +115,9 @@ const list_rules<reset_class> mob_reset_rules = {
     mob_reset_count,
     mob_reset_at,
     create_mob_reset,
+    mob_reset_editor,
     nullptr,
-    nullptr,
-    nullptr,
+    confirm_mob_reset_delete,
     delete_mob_reset_group,
 };
 
@@ -139,7 +143,7 @@ const list_rules<reset_class> object_reset_rules = {
     object_reset_count,
     object_reset_at,
     create_object_reset,
-    nullptr,
+    object_reset_editor,
     nullptr,
     nullptr,
     destroy_reset,
@@ -164,7 +168,7 @@ const list_rules<reset_class> put_reset_rules = {
     put_reset_count,
     put_reset_at,
     create_put_reset,
-    nullptr,
+    put_reset_editor,
     nullptr,
     nullptr,
     destroy_reset,

@@ -24,7 +24,7 @@ void opurge_command(const room_class &room);
 
 void medit_command(const room_class &room);
 void oedit_command(const room_class &room);
-void redit_command(const room_class &room);
+void redit_command(room_class &room);
 void mload_command(const room_class &room);
 void oload_command(const room_class &room);
 

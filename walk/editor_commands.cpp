@@ -1,10 +1,13 @@
-// The commands that open an editor on what the user is looking at. Where
-// an editor is not part of the program yet, the command says so.
+// The commands that open an editor on what the user is looking at, and
+// the two that make a reset in the room and open its editor.
 #include <string>
 
 #include "console/console.h"
+#include "editors/exit_editor.h"
 #include "editors/mobile_editor.h"
 #include "editors/object_editor.h"
+#include "editors/reset_editors.h"
+#include "editors/room_editor.h"
 #include "ui/util_class.h"
 #include "walk/arguments.h"
 #include "walk/commands.h"
@@ -12,11 +15,6 @@
 #include "walk/room_view.h"
 
 namespace {
-
-void editor_not_ready() {
-  empty_argument();
-  console_print("That editor comes in a later step.\n");
-}
 
 // A full-screen editor takes the screen from the walk's lines; afterwards
 // the room view is printed again from the second row. Its result is not
@@ -73,24 +71,44 @@ void oedit_command(const room_class &room) {
   after_full_screen_editor(room);
 }
 
-void redit_command(const room_class &room) {
-  (void)room;
-  // Without an argument the room editor, with a direction the exit editor.
-  if (!argument_empty() && direction_of_word(argument_text()) < 0) {
+void redit_command(room_class &room) {
+  if (argument_empty()) {
+    before_full_screen_editor();
+    room_editor(room);
+    after_full_screen_editor(room);
+    return;
+  }
+  int direction = direction_of_word(argument_text());
+  if (direction < 0) {
     console_print("Redit argument(if any) must be a direction.\n");
     return;
   }
-  editor_not_ready();
+  // The exit editor is a window over the walk: the walk's lines go on
+  // where the cursor stood.
+  console_show_cursor(false);
+  int column = console_cursor_column();
+  int row = console_cursor_row();
+  exit_editor(room, static_cast<int16_t>(direction));
+  console_goto(column, row);
+  console_show_cursor(true);
+  empty_argument();
+  print_room_view(room);
 }
 
-// The reset that "mload" and "oload" make only means something with its
-// editor to fill it in, so neither makes one before that editor exists.
+// The new reset is made first and its editor fills it in. An incomplete
+// one may delete itself there; nothing here touches it afterwards.
 void mload_command(const room_class &room) {
-  (void)room;
-  editor_not_ready();
+  reset_class *reset = append_reset('M');
+  reset->arg3 = room.vnum;
+  before_full_screen_editor();
+  mob_reset_editor(*reset);
+  after_full_screen_editor(room);
 }
 
 void oload_command(const room_class &room) {
-  (void)room;
-  editor_not_ready();
+  reset_class *reset = append_reset('O');
+  reset->arg3 = room.vnum;
+  before_full_screen_editor();
+  object_reset_editor(*reset);
+  after_full_screen_editor(room);
 }

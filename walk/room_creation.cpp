@@ -4,6 +4,13 @@
 #include "walk/arguments.h"
 #include "walk/commands.h"
 
+namespace {
+
+const char *const direction_names[] = {"north", "east", "south",
+                                       "west",  "up",   "down"};
+
+} // namespace
+
 room_class *make_walk_room(area_class &area) {
   int16_t vnum = first_free_vnum(room_list, area.area_number);
   if (vnum < 0)
@@ -30,7 +37,13 @@ void rcreate_command(area_class &area, room_class &room) {
     return;
   }
   // Only the destinations change; keys, doors and texts of the exits stay.
+  // A way the exit led before is lost, so the user is told which.
+  int16_t before = room.exits[direction].to_room;
   room.exits[direction].to_room = created->vnum;
   created->exits[opposite_direction(direction)].to_room = room.vnum;
+  if (before > 0)
+    console_print_format(
+        "The exit %s led to room #%i; it now leads to room #%i.\n",
+        direction_names[direction], before, created->vnum);
   console_print("Ok.\n");
 }

@@ -1,6 +1,5 @@
 // The six record lists: windows, footers, rows, the sort, 'C', the row the
-// bar comes back to, copy and delete with the question, and the lists
-// whose editors come later.
+// bar comes back to, copy and delete with the question.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -17,7 +16,6 @@ const int down = extended(key_down);
 const int enter = key_enter;
 const int esc = key_escape;
 
-const std::string later = "\n   That Editor Comes in a Later Step.";
 const std::string no_vnum = "\n   No Free Vnum is Left.";
 
 void set_text(char *&field, const char *text) {
@@ -393,39 +391,6 @@ TEST_F(record_list_test, bang_copies_the_edited_mobile) {
   EXPECT_STREQ(edited->names, "guard");
 }
 
-TEST_F(record_list_test, lists_whose_editor_comes_later_change_nothing) {
-  add_object(301, "b");
-  add_object(300, "a");
-  add_room(300, "A room");
-  add_reset('M', 0, 0);
-  add_reset('O', 0, 0);
-  add_reset('O', 0, 0);
-  add_reset('P', 0, 0);
-  struct {
-    void (*screen)(area_class &);
-    int column;
-    int bar; // Down stops on the last row
-  } cases[] = {{room_list_screen, 23, 8},
-               {mob_reset_list_screen, 13, 8},
-               {object_reset_list_screen, 13, 9},
-               {put_reset_list_screen, 13, 8}};
-  for (const auto &c : cases) {
-    fresh_screen();
-    // Enter remembers the row, 'C' keeps the bar where it is.
-    press({down, enter, ' ', 'C', ' ', 'c', ' '});
-    leave_waiting([&] { c.screen(area); });
-    EXPECT_EQ(messages(), (std::vector<std::string>{later, later, later}));
-    EXPECT_EQ(bar_row(c.column, 8, 18), c.bar);
-  }
-  EXPECT_EQ(obj_list->vnum, 300);
-  EXPECT_EQ(obj_list->next->vnum, 301);
-  EXPECT_EQ(obj_list->next->next, nullptr);
-  EXPECT_EQ(room_list->next, nullptr);
-  EXPECT_EQ(count_resets(mob_resets), 1);
-  EXPECT_EQ(count_resets(obj_resets), 2);
-  EXPECT_EQ(count_resets(put_resets), 1);
-}
-
 TEST_F(record_list_test, references_count_resets_exits_and_keys) {
   obj_class *key = add_object(3100, "a key");
   obj_class *chest = add_object(3101, "a chest");
@@ -462,9 +427,9 @@ TEST_F(record_list_test, references_count_resets_exits_and_keys) {
   EXPECT_EQ(object_references(*chest), 2); // O and P
   EXPECT_EQ(object_references(*box), 1);
   EXPECT_EQ(object_references(*not_container), 0);
-  // M, O, D, R and the yard's two exits.
-  EXPECT_EQ(room_references(*hall), 6);
-  EXPECT_EQ(room_references(*yard), 4); // M, O, R and the hall's exit
+  // M, O and the yard's two exits; its own D and R go with it.
+  EXPECT_EQ(room_references(*hall), 4);
+  EXPECT_EQ(room_references(*yard), 3); // M, O and the hall's exit
   EXPECT_EQ(mobile_references(3000), 1);
   EXPECT_EQ(mobile_references(3100), 1);
   EXPECT_EQ(mobile_references(3999), 0);

@@ -102,8 +102,10 @@ TEST_F(walk_change_test, rcreate_links_both_ways_and_stays) {
 
 TEST_F(walk_change_test, rcreate_replaces_a_destination_and_keeps_the_door) {
   std::vector<walk_step> steps = {
-      {"r north", "Ok.\n"},
-      {"rc north", "Ok.\n"},
+      {"r north", "The exit north led to room #301; it now leads to room "
+                  "#305.\nOk.\n"},
+      {"rc north", "The exit north led to room #305; it now leads to room "
+                   "#306.\nOk.\n"},
       {"north", "* You just passed through a door of type Door.\n"
                 "* It had been reset to Locked.\n"
                 " [306] A Room <city>\n[Exits: south]\nYou see an empty "
@@ -154,12 +156,6 @@ TEST_F(walk_change_test, rcreate_without_a_free_vnum_creates_nothing) {
   EXPECT_EQ(walk(steps), walk_transcript(entry, steps));
   EXPECT_EQ(count_rooms(), 68);
   EXPECT_EQ(find_room(32700)->exits[0].to_room, 0);
-}
-
-TEST_F(walk_change_test, editor_commands_change_nothing_yet) {
-  walk({{"mload", ""}, {"oload", ""}, {"redit", ""}});
-  EXPECT_EQ(reset_letters(mob_resets), "MEEGMEMGMMMMM");
-  EXPECT_EQ(reset_letters(obj_resets), "OOOOOOO");
 }
 
 } // namespace

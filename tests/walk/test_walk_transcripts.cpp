@@ -32,7 +32,6 @@ const std::string bag_contents =
     "(Glowing) a gold coin\n"
     "*No Short Description\n"
     "(Object #3197 - Not in Area)\n";
-const std::string later = "That editor comes in a later step.\n";
 const std::string huh = "Huh?\n";
 const std::string not_here = "You do not see that here.\n";
 const std::string gone = "They aren't here.\n";
@@ -61,7 +60,7 @@ const walk_case matching_cases[] = {
      {{"rcreatex north", "Rcreate in which direction?\n"}}},
     {"r_is_rcreate", {{"r", "Rcreate in which direction?\n"}}},
     {"re_is_redit",
-     {{"re north", later},
+     {{"re n x", "Redit argument(if any) must be a direction.\n"},
       {"re North", "Redit argument(if any) "
                    "must be a direction.\n"}}},
     {"long_word_drops_its_argument", {{"northxyz 1", huh}}},
@@ -279,13 +278,9 @@ const walk_case editor_cases[] = {
      {{"oedit", "Oedit what?\n"},
       {"oedit cat", "That isn't here.\n"},
       {"o 2.bag", "That isn't here.\n"}}}, // the editor: test_oedit
-    {"redit",
-     {{"redit", later},
-      {"redit north", later},
-      {"redit d", later},
-      {"redit North", "Redit argument(if any) must be a direction.\n"},
+    {"redit",                              // the editors themselves: test_redit
+     {{"redit North", "Redit argument(if any) must be a direction.\n"},
       {"redit north now", "Redit argument(if any) must be a direction.\n"}}},
-    {"loads", {{"mload", later}, {"ml guard", later}, {"ol", later}}},
     {"opurge_questions",
      {{"opurge", "Opurge what?\n"},
       {"opurge Bag", "That isn't here.\n"},

@@ -1,0 +1,49 @@
+// The window of one equipment reset: the object a mobile wears, where it
+// wears it, and the count.
+#include <cstring>
+
+#include "editors/editor_screen.h"
+#include "editors/reset_editors.h"
+#include "ui/textwin.h"
+
+namespace {
+
+const char window_text[] = "~1~. Object:\n~2~. Wear Location:\n~3~. "
+                           "Count:\n\n~*~. Delete this Equipment Reset";
+
+const value_cell<reset_class> equipment_values[] = {
+    reference_value(value_kind::object, 10, 34, 58, &reset_class::arg1),
+    list_name_value(11, 41, 58, &reset_class::arg3, "wearloc.lst"),
+    number_value(12, 33, 58, &reset_class::arg2),
+};
+
+const key_action<reset_class> equipment_keys[] = {
+    record_key('1', key_kind::object, &reset_class::arg1, false),
+    value_key('2', &reset_class::arg3, "wearloc.lst", false),
+    number_key('3', key_kind::unsigned_number, &reset_class::arg2, 33, 12, 3),
+    leave_key<reset_class>('*', editor_delete),
+    custom_key(key_escape, leave_reset_editor),
+};
+
+// The wear locations open in blue over the grey window.
+const editor_screen<reset_class> equipment_screen = {
+    nullptr,
+    0,
+    equipment_values,
+    sizeof equipment_values / sizeof equipment_values[0],
+    equipment_keys,
+    sizeof equipment_keys / sizeof equipment_keys[0],
+    1,
+    15};
+
+} // namespace
+
+int16_t equipment_reset_editor(reset_class &reset) {
+  char text[sizeof window_text];
+  memcpy(text, window_text, sizeof window_text);
+  textwin *window = new textwin(text, 21, 8, 60, 16, 8, 7, 9);
+  window->draw();
+  int16_t result = run_editor_keys(reset, equipment_screen);
+  delete window;
+  return result;
+}

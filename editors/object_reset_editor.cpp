@@ -1,0 +1,35 @@
+// The object reset editor: an object put into a room.
+#include "editors/editor_screen.h"
+#include "editors/reset_editors.h"
+
+namespace {
+
+const label_cell object_reset_labels[] = {
+    {1, 63, 80, "'~*' to Delete"},
+    {2, 1, 10, "~1~. Object:"},
+    {4, 1, 11, "~2~. To Room:"},
+    {6, 1, 9, "~3~. Count:"},
+};
+
+const value_cell<reset_class> object_reset_values[] = {
+    reference_value(value_kind::object, 2, 12, 80, &reset_class::arg1),
+    reference_value(value_kind::room, 4, 13, 80, &reset_class::arg3),
+    number_value(6, 11, 80, &reset_class::arg2),
+};
+
+const key_action<reset_class> object_reset_keys[] = {
+    record_key('1', key_kind::object, &reset_class::arg1, false),
+    record_key('2', key_kind::room, &reset_class::arg3, false),
+    number_key('3', key_kind::unsigned_number, &reset_class::arg2, 11, 6, 3),
+    leave_key<reset_class>('*', editor_delete),
+    custom_key(key_escape, leave_reset_editor),
+};
+
+const editor_screen<reset_class> object_reset_screen = make_editor_screen(
+    object_reset_labels, object_reset_values, object_reset_keys, 1, 9);
+
+} // namespace
+
+int16_t object_reset_editor(reset_class &reset) {
+  return run_editor(reset, object_reset_screen);
+}
