@@ -51,6 +51,10 @@ bool write_emergency_copy(area_class &area, std::string &written,
   file_replacement copy;
   errno = 0;
   if (!file_replace_begin(copy, name.c_str(), link_handling::replace)) {
+    struct stat info;
+    if (errno == 0 && lstat(written.c_str(), &info) == 0 &&
+        S_ISDIR(info.st_mode))
+      errno = EISDIR; // refused by its kind, not by a failing call
     why = reason(errno, "the file cannot be made");
     return false;
   }

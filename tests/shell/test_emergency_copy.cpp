@@ -1,0 +1,250 @@
+// The emergency copy: its name, what a signal's ending writes and says
+// (never a message box, never the area file), and the message after a
+// load when the copy is newer than the file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+
+#include "area/emergency_copy.h"
+#include "area/records.h"
+#include "console/signal_ending.h"
+#include "shell/emergency_exit.h"
+#include "tests/shell/test_lifecycle_fixture.h"
+
+namespace {
+
+using lifecycle::folder_entries;
+using lifecycle::small_area;
+
+// Sets a file's modification time, in seconds from one fixed moment, so
+// that equal ages give equal times.
+void age(const char *name, int seconds) {
+  static const time_t moment = time(nullptr);
+  struct timespec times[2] = {{moment + seconds, 0}, {moment + seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, name, times, 0), 0) << name;
+}
+
+std::string newer_message(const std::string &name) {
+  return "\n   An Emergency Copy is Newer:\n   " + name;
+}
+
+class emergency_copy_test : public lifecycle_test {
+protected:
+  void TearDown() override {
+    console_set_signal_ending(nullptr);
+    unsaved_work = false;
+    lifecycle_test::TearDown();
+  }
+  // Loads the folder's first area file through the main menu, answers a
+  // message box with the keys given, and leaves.
+  void load_and_leave(const std::string &keys = "") {
+    load_first_file();
+    type(keys);
+    leave();
+    run();
+  }
+};
+
+TEST_F(emergency_copy_test, names) {
+  struct {
+    const char *file_name;
+    int16_t number;
+    const char *expected;
+  } const cases[] = {
+      {"HARBOUR.ARE", 42, "HARBOUR.SAV"},
+      {"harbour.are", 42, "harbour.SAV"},
+      {"a.b.are", 1, "a.SAV"},
+      {nullptr, 42, "AREA42.SAV"},
+      {"", 7, "AREA7.SAV"},
+      {".are", 0, "AREA0.SAV"}, // never the hidden ".SAV"
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.expected);
+    area_class named;
+    named.file_name = copy_text(c.file_name);
+    named.area_number = c.number;
+    EXPECT_EQ(emergency_copy_name(named), c.expected);
+    free(named.file_name);
+    named.file_name = nullptr;
+  }
+}
+
+TEST_F(emergency_copy_test, hangup_and_termination_keep_unsaved_work) {
+  for (int signal_number : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(signal_number);
+    write_file("small.are", small_area);
+    load_and_leave();
+    free(area.area_string);
+    area.area_string = copy_text("Changed Before The Hangup");
+    unsaved_work = true;
+    keep_unsaved_work_on_signals(area);
+    // No key is scripted: a message box would throw.
+    EXPECT_EQ(console_run_signal_ending(signal_number),
+              "areaforge: unsaved work written to small.SAV");
+    EXPECT_EQ(read_file("small.SAV"), lifecycle::rendering(area));
+    EXPECT_EQ(read_file("small.are"), small_area);
+    std::vector<std::string> expected = {"small.SAV", "small.TLV", "small.are"};
+    EXPECT_EQ(folder_entries(), expected);
+    // It runs once: a second signal during the first one's work does not
+    // start it again.
+    EXPECT_EQ(console_run_signal_ending(signal_number), "");
+    unlink("small.SAV");
+    area.close_area();
+  }
+}
+
+TEST_F(emergency_copy_test, nothing_is_written_without_unsaved_work) {
+  write_file("small.are", small_area);
+  load_and_leave();
+  keep_unsaved_work_on_signals(area);
+  struct {
+    const char *what;
+    int signal_number;
+    bool flag;
+    bool open;
+  } const cases[] = {
+      {"flag clear", SIGHUP, false, true},
+      {"no area open", SIGHUP, true, false},
+      {"interrupt", SIGINT, true, true},
+      {"quit", SIGQUIT, true, true},
+      {"user signal", SIGUSR1, true, true},
+  };
+  int16_t number = area.area_number;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    unsaved_work = c.flag;
+    area.area_number = c.open ? number : -1;
+    EXPECT_EQ(keep_unsaved_work(c.signal_number), "");
+  }
+  area.area_number = number;
+  std::vector<std::string> expected = {"small.TLV", "small.are"};
+  EXPECT_EQ(folder_entries(), expected);
+}
+
+TEST_F(emergency_copy_test, a_link_under_the_name_is_replaced_not_followed) {
+  write_file("small.are", small_area);
+  load_and_leave();
+  ASSERT_EQ(symlink("small.are", "small.SAV"), 0);
+  unsaved_work = true;
+  keep_unsaved_work_on_signals(area);
+  EXPECT_EQ(keep_unsaved_work(SIGHUP),
+            "areaforge: unsaved work written to small.SAV");
+  struct stat info;
+  ASSERT_EQ(lstat("small.SAV", &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(read_file("small.are"), small_area);
+}
+
+TEST_F(emergency_copy_test, a_copy_that_cannot_be_written_says_so) {
+  write_file("small.are", small_area);
+  load_and_leave();
+  unsaved_work = true;
+  keep_unsaved_work_on_signals(area);
+  ASSERT_EQ(mkdir("small.SAV", 0755), 0);
+  EXPECT_EQ(
+      keep_unsaved_work(SIGHUP).rfind(
+          "areaforge: unsaved work could not be written to small.SAV: ", 0),
+      0u);
+  rmdir("small.SAV");
+  // A write that fails part-way leaves no half copy.
+  files_fail_writes_after(50);
+  std::string line = keep_unsaved_work(SIGTERM);
+  EXPECT_EQ(
+      line.rfind("areaforge: unsaved work could not be written to small.SAV: ",
+                 0),
+      0u)
+      << line;
+  std::vector<std::string> expected = {"small.TLV", "small.are"};
+  EXPECT_EQ(folder_entries(), expected);
+}
+
+TEST_F(emergency_copy_test, the_copy_never_goes_over_the_area_file) {
+  // An area whose own file name is the emergency name (renamed by hand).
+  write_file("small.are", small_area);
+  load_and_leave();
+  write_file("small.SAV", "the builder's file");
+  free(area.file_name);
+  area.file_name = copy_text("small.SAV");
+  std::string written, why;
+  EXPECT_FALSE(write_emergency_copy(area, written, why));
+  EXPECT_EQ(read_file("small.SAV"), "the builder's file");
+}
+
+TEST_F(emergency_copy_test, a_load_tells_of_a_newer_copy) {
+  write_file("small.are", small_area);
+  write_file("small.SAV", small_area);
+  age("small.are", -60);
+  load_and_leave(" ");
+  EXPECT_EQ(times_shown(newer_message("small.SAV")), 1);
+  // The message comes after the load: the backup copy is written, and the
+  // main menu with the loaded area is back after the key.
+  EXPECT_TRUE(file_exists("small.TLV"));
+  EXPECT_TRUE(area.is_open());
+  EXPECT_EQ(area.area_number, 30);
+}
+
+TEST_F(emergency_copy_test, an_older_or_absent_copy_says_nothing) {
+  struct {
+    const char *what;
+    int sav_age; // seconds from now; 0: no copy
+    bool folder; // a folder of that name, not a copy
+  } const cases[] = {
+      {"older", -120, false},
+      {"absent", 0, false},
+      {"as old as the file", -60, false},
+      {"a folder", 60, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("small.are", small_area);
+    if (c.folder)
+      ASSERT_EQ(mkdir("small.SAV", 0755), 0);
+    else if (c.sav_age != 0)
+      write_file("small.SAV", small_area);
+    if (c.sav_age != 0)
+      age("small.SAV", c.sav_age);
+    age("small.are", -60);
+    load_and_leave();
+    EXPECT_EQ(times_shown(newer_message("small.SAV")), 0);
+    EXPECT_TRUE(area.is_open());
+    area.close_area();
+    rmdir("small.SAV");
+    unlink("small.SAV");
+  }
+}
+
+TEST_F(emergency_copy_test, a_long_name_is_cut_to_fit_the_box) {
+  const std::string base = "a_rather_long_area_file_name_of_forty";
+  ASSERT_EQ(base.size(), 37u);
+  write_file(base + ".are", small_area);
+  write_file(base + ".SAV", small_area);
+  age((base + ".are").c_str(), -60);
+  load_and_leave(" ");
+  EXPECT_EQ(times_shown(newer_message(base.substr(0, 36))), 1);
+}
+
+TEST_F(emergency_copy_test, the_copy_reads_back_as_the_area) {
+  write_file("small.are", small_area);
+  load_and_leave();
+  const std::string rendered = lifecycle::rendering(area);
+  unsaved_work = true;
+  keep_unsaved_work_on_signals(area);
+  ASSERT_EQ(console_run_signal_ending(SIGHUP),
+            "areaforge: unsaved work written to small.SAV");
+  area.close_area();
+  FILE *stream = fopen("small.SAV", "r");
+  ASSERT_NE(stream, nullptr);
+  parse_failure failure;
+  ASSERT_TRUE(read_area_file(area, stream, failure)) << failure.message;
+  fclose(stream);
+  sort_by_vnum(mob_list);
+  sort_by_vnum(obj_list);
+  sort_by_vnum(room_list);
+  EXPECT_EQ(lifecycle::rendering(area), rendered);
+  area.close_area();
+}
+
+} // namespace
