@@ -2,26 +2,17 @@
 
 #include <cstdint>
 
-#include "editors/record_list.h"
+#include "editors/area_header.h"
+#include "editors/other_options.h"
 #include "editors/record_lists.h"
+#include "editors/shop_list.h"
 #include "ui/textwin.h"
 
 namespace {
 
-// The header, shop and other option screens come in a later step.
-void header_window(area_class &area) {
-  list_parts::editor_comes_later(area);
-}
-void shop_list_screen(area_class &area) {
-  list_parts::editor_comes_later(area);
-}
-void other_options_window(area_class &area) {
-  list_parts::editor_comes_later(area);
-}
-
 // In the order of the menu's lines.
 void (*const entry_actions[])(area_class &) = {
-    header_window,         mobile_list_screen,    object_list_screen,
+    area_header_window,    mobile_list_screen,    object_list_screen,
     room_list_screen,      mob_reset_list_screen, object_reset_list_screen,
     put_reset_list_screen, shop_list_screen,      other_options_window,
 };

@@ -1,5 +1,5 @@
 // The area edit menu: without an area, its window and entries, the entry
-// it comes back to, the entries whose screens come later, and the way in
+// it comes back to, the windows its last entries open, and the way in
 // from the main menu.
 #include <string>
 #include <vector>
@@ -14,8 +14,6 @@ const int down = extended(key_down);
 const int up = extended(key_up);
 const int enter = key_enter;
 const int esc = key_escape;
-
-const std::string later = "\n   That Editor Comes in a Later Step.";
 
 const char *const entries[] = {
     "Edit Area Header", "Edit Mobiles",    "Edit Objects",
@@ -73,21 +71,28 @@ TEST_F(area_edit_menu_test, esc_leaves_and_restores_the_screen) {
   EXPECT_TRUE(screen_is_blank());
 }
 
-TEST_F(area_edit_menu_test, later_entries_say_so_and_the_bar_stays) {
+TEST_F(area_edit_menu_test, header_shops_and_options_open_and_the_bar_stays) {
+  area.file_name = copy_text("HARBOUR.ARE");
   struct {
     std::vector<int> keys;
     int entry;
+    int x1, y1, frame; // the window the entry opens
   } cases[] = {
-      {{enter}, 0},
-      {{down, down, down, down, down, down, down, enter}, 7},
-      {{up, enter}, 8},
+      {{enter}, 0, 9, 10, 5},
+      {{down, down, down, down, down, down, down, enter}, 7, 21, 6, 15},
+      {{up, enter}, 8, 22, 10, 5},
   };
   for (const auto &c : cases) {
     fresh_screen();
     press(c.keys);
-    press({' '});
     look();
-    EXPECT_EQ(messages(), std::vector<std::string>{later});
+    EXPECT_EQ(character_at(c.x1, c.y1), 201) << c.entry;
+    EXPECT_EQ(attribute_at(c.x1, c.y1), c.frame) << c.entry;
+    fresh_screen();
+    press(c.keys);
+    press({esc});
+    look();
+    EXPECT_TRUE(messages().empty());
     EXPECT_EQ(bar_entry(), c.entry);
   }
 }

@@ -1,0 +1,52 @@
+// The area header: the text of the #AREA line and the number new records
+// take their vnums from.
+#include "editors/area_header.h"
+
+#include <iterator>
+
+#include "editors/editor_screen.h"
+#include "ui/textwin.h"
+
+namespace {
+
+// The header keeps the number at 310 or below, although a new area may
+// take up to 326 and a loaded one keeps the hundred its records share.
+const int16_t highest_area_number = 310;
+
+int16_t enter_area_string(area_class &area) {
+  area.area_string = area.enter_text(27, 12, area.area_string, 40);
+  return editor_stay;
+}
+
+const value_cell<area_class> header_values[] = {
+    text_value(12, 27, 70, &area_class::area_string),
+    number_value(13, 40, 57, &area_class::area_number),
+};
+
+const key_action<area_class> header_keys[] = {
+    custom_key('1', enter_area_string),
+    number_key('2', key_kind::unsigned_number, &area_class::area_number, 40, 13,
+               3, 0, highest_area_number),
+    leave_key<area_class>(key_escape, editor_keep),
+};
+
+// No pickers: the colours are the window's.
+const editor_screen<area_class> header_screen = {nullptr,
+                                                 0,
+                                                 header_values,
+                                                 std::size(header_values),
+                                                 header_keys,
+                                                 std::size(header_keys),
+                                                 5,
+                                                 11};
+
+} // namespace
+
+void area_header_window(area_class &area) {
+  // Its text is light magenta, unlike the windows of the record editors.
+  char text[] = "~1~. Area String:\n~2~. Area Number(For Creates):";
+  textwin *window = new textwin(text, 9, 10, 72, 15, 5, 13, 11);
+  window->draw();
+  run_editor_keys(area, header_screen);
+  delete window;
+}
