@@ -122,6 +122,10 @@ int next_letter(FILE *stream) {
 
 void read_text(FILE *stream) {
   int c = skip_blanks(stream);
+  // A NUL reads as a blank (below), so leading ones go with the blanks:
+  // kept, they would be written as blanks that the next read skips.
+  while (c == '\0' || is_blank(c))
+    c = get_char(stream);
   int length = 0;
   while (c != '~') {
     if (c == EOF)
