@@ -375,12 +375,14 @@ TEST_F(reset_editor_test, leaving_an_incomplete_reset_asks_first) {
       if (c.asks && yes) {
         // An 'M' reset goes with its group, nothing beyond it.
         expected = c.letter == 'M' ? 1 : expected - 1;
-        if (c.letter == 'M')
+        if (c.letter == 'M') {
           EXPECT_EQ(reset_list_text(mob_resets), "M3001,1,301");
+        }
       }
       EXPECT_EQ(count, expected);
-      if (owner != nullptr)
+      if (owner != nullptr) {
         EXPECT_EQ(mob_resets, owner);
+      }
       while (mob_resets != nullptr)
         delete mob_resets;
       while (obj_resets != nullptr)
@@ -397,7 +399,7 @@ TEST_F(reset_editor_test, the_question_stands_over_the_editor) {
   show([&] { object_reset_editor(*o); });
   EXPECT_TRUE(window_corners(19, 8, 61, 14, 4));
   EXPECT_EQ(headless_text_at(21, 11, 32), "   The Reset is not Complete and");
-  EXPECT_EQ(headless_text_at(21, 12, 33),
+  EXPECT_EQ(headless_text_at(21, 12, 35),
             "   will be Deleted.  Continue(Y/N)?");
   expect_label(1, 2, "~1~. Object:");
 }
