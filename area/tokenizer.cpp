@@ -130,8 +130,10 @@ void read_text(FILE *stream) {
   while (c != '~') {
     if (c == EOF)
       parse_error("End of File in Text('~' Expected)");
-    // A CR LF line end is one line break, as in a file with LF ends.
-    if (c == '\n' && length > 0 && scratch_buffer[length - 1] == '\r')
+    // A CR LF line end is one line break, as in a file with LF ends; so
+    // is one whose CRs were doubled by a second conversion. Any CR left
+    // before the LF would be dropped by the next read of the saved file.
+    while (c == '\n' && length > 0 && scratch_buffer[length - 1] == '\r')
       length--;
     if (length == longest_element)
       parse_error("Text Too Long");

@@ -125,8 +125,10 @@ TEST_F(tokenizer_test, texts_trim_count_lines_and_take_crlf_as_one_break) {
       {"one\ntwo\nthree\n~\n", "one\ntwo\nthree", "\n", 3},
       {"one\ntwo\nthree~", "one\ntwo\nthree", "", 2},
       {"one\r\ntwo\r\n~\r\n", "one\ntwo", "\r\n", 2},
-      {"a\rb~", "a\rb", "", 0},         // a lone CR is an ordinary byte
-      {"a\r\r\nb\r~", "a\r\nb", "", 1}, // only the CR before the LF goes
+      {"a\rb~", "a\rb", "", 0}, // a lone CR is an ordinary byte
+      // Every CR right before an LF goes: one left would be lost on the
+      // next read of the saved file.
+      {"a\r\r\nb\r~", "a\nb", "", 1},
       {"  x  \n  indented\n~", "x  \n  indented", "", 2},
       {"\xc4\xe9 ~", "\xc4\xe9", "", 0}, // bytes over 127 as they are
   };
