@@ -9,12 +9,17 @@
 
 #include "area/tokenizer.h"
 
+struct reading_log;
+
 // Reads blocks up to "#$", filling the header and the nine lists. On a
 // parse error nothing of the file stays in the lists or the header, and
-// the error is thrown (parse_failure) to the caller.
-void read_area_file(area_class &area, FILE *stream);
+// the error is thrown (parse_failure) to the caller. Given a log, the
+// reader first empties it and then notes there what it read where
+// (area/reading_log.h); after a parse error the log is empty.
+void read_area_file(area_class &area, FILE *stream, reading_log *log = nullptr);
 // The same, giving the error back instead; true when the file was read.
-bool read_area_file(area_class &area, FILE *stream, parse_failure &failure);
+bool read_area_file(area_class &area, FILE *stream, parse_failure &failure,
+                    reading_log *log = nullptr);
 
 // Writes the whole area to an open stream; false when any write failed.
 bool write_area_stream(area_class &area, FILE *stream);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "area/area_file.h"
+#include "area/reading_log.h"
 #include "area/records.h"
 #include "area/tokenizer.h"
 
@@ -49,11 +50,13 @@ struct reading {
   std::unordered_map<int16_t, mob_class *> mobiles;
   help_class *help_tail;
   reset_class *mob_tail, *obj_tail, *put_tail, *door_tail, *random_tail;
+  reading_log *log; // null: nothing is noted
 
-  reading()
+  explicit reading(reading_log *log)
       : help_tail(tail_of(help_list)), mob_tail(tail_of(mob_resets)),
         obj_tail(tail_of(obj_resets)), put_tail(tail_of(put_resets)),
-        door_tail(tail_of(door_resets)), random_tail(tail_of(random_resets)) {
+        door_tail(tail_of(door_resets)), random_tail(tail_of(random_resets)),
+        log(log) {
     for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
       mobiles.emplace(mob->vnum, mob);
   }
@@ -64,6 +67,23 @@ struct reading {
   }
   // A new mobile stands at the head, so it wins over an older one.
   void add_mobile(mob_class *mob) { mobiles[mob->vnum] = mob; }
+
+  // Notes an entry of the file when a log is kept; null otherwise. Valid
+  // until the next note.
+  read_entry *note(read_entry::kind what, int32_t line) {
+    if (log == nullptr)
+      return nullptr;
+    log->entries.emplace_back();
+    read_entry &entry = log->entries.back();
+    entry.what = what;
+    entry.line = line;
+    return &entry;
+  }
+  // An exit belongs to the room noted last.
+  void note_exit(int16_t direction, int32_t line) {
+    if (log != nullptr)
+      log->entries.back().exit_lines[direction] = line;
+  }
 };
 
 void read_helps(reading &file, FILE *stream) {
@@ -151,7 +171,7 @@ void read_object(obj_class *obj, FILE *stream) {
   }
 }
 
-void read_room(room_class *room, FILE *stream) {
+void read_room(reading &file, room_class *room, FILE *stream) {
   room->title = read_text_copy(stream);
   room->description = read_text_copy(stream);
   read_integer(stream);
@@ -163,9 +183,11 @@ void read_room(room_class *room, FILE *stream) {
     if (letter == 'S')
       return;
     if (letter == 'D') {
+      int32_t line = current_line;
       int16_t direction = read_integer(stream);
       if (direction < 0 || direction > 5)
         parse_error("Door Number Out of Range");
+      file.note_exit(direction, line);
       exit_entry &exit = room->exits[direction];
       replace_text(exit.description, stream);
       replace_text(exit.keywords, stream);
@@ -189,22 +211,39 @@ void read_records(reading &file, record_kind kind, FILE *stream) {
   for (;;) {
     if (next_letter(stream) != '#')
       parse_error(missing[static_cast<int>(kind)]);
+    int32_t line = current_line;
     int16_t vnum = read_integer(stream);
     if (vnum == 0)
       return;
+    static const read_entry::kind noted[] = {read_entry::kind::mobile,
+                                             read_entry::kind::object,
+                                             read_entry::kind::room};
+    read_entry *entry = file.note(noted[static_cast<int>(kind)], line);
+    if (entry != nullptr)
+      entry->vnum = vnum;
     switch (kind) {
     case record_kind::mobile: {
       mob_class *mob = new mob_class(vnum);
       file.add_mobile(mob);
+      if (entry != nullptr)
+        entry->mobile = mob;
       read_mobile(mob, stream);
       break;
     }
-    case record_kind::object:
-      read_object(new obj_class(vnum), stream);
+    case record_kind::object: {
+      obj_class *obj = new obj_class(vnum);
+      if (entry != nullptr)
+        entry->object = obj;
+      read_object(obj, stream);
       break;
-    case record_kind::room:
-      read_room(new room_class(vnum), stream);
+    }
+    case record_kind::room: {
+      room_class *room = new room_class(vnum);
+      if (entry != nullptr)
+        entry->room = room;
+      read_room(file, room, stream);
       break;
+    }
     }
   }
 }
@@ -243,6 +282,8 @@ void read_resets(reading &file, FILE *stream) {
     reset_class *reset = *tail == nullptr ? append_reset(command)
                                           : insert_reset_after(command, *tail);
     *tail = reset;
+    if (read_entry *entry = file.note(read_entry::kind::reset, current_line))
+      entry->reset = reset;
     reset->if_flag = read_long_integer(stream);
     reset->arg1 = read_integer(stream);
     reset->arg2 = read_integer(stream);
@@ -254,11 +295,12 @@ void read_resets(reading &file, FILE *stream) {
   }
 }
 
-void read_shops(const reading &file, FILE *stream) {
+void read_shops(reading &file, FILE *stream) {
   for (;;) {
     int16_t keeper = read_integer(stream);
     if (keeper == 0)
       return;
+    int32_t line = current_line;
     mob_class *mob = file.mobile(keeper);
     std::unique_ptr<shop_entry> shop(new shop_entry());
     for (int16_t &type : shop->buy_types)
@@ -269,34 +311,50 @@ void read_shops(const reading &file, FILE *stream) {
     shop->open_hour = read_integer(stream);
     shop->close_hour = read_integer(stream);
     skip_rest_of_line(stream);
-    if (mob != nullptr && mob->shop == nullptr)
+    bool kept = mob != nullptr && mob->shop == nullptr;
+    if (kept)
       mob->shop = shop.release();
+    if (read_entry *entry = file.note(read_entry::kind::shop, line)) {
+      entry->vnum = keeper;
+      entry->kept = kept;
+    }
   }
 }
 
-void read_specials(const reading &file, FILE *stream) {
+void read_specials(reading &file, FILE *stream) {
   for (;;) {
     int letter = next_letter(stream);
     if (letter == 'S')
       return;
     if (letter != '*') {
+      int32_t line = current_line;
       int16_t vnum = read_integer(stream);
       mob_class *mob = file.mobile(vnum);
       read_word(stream);
-      if (mob != nullptr && mob->special_function == nullptr)
+      bool kept = mob != nullptr && mob->special_function == nullptr;
+      if (kept)
         mob->special_function = text_copy();
+      if (read_entry *entry = file.note(read_entry::kind::special, line)) {
+        entry->letter = static_cast<char>(letter);
+        entry->vnum = vnum;
+        entry->word = scratch_buffer;
+        entry->kept = kept;
+      }
     }
     skip_rest_of_line(stream);
   }
 }
 
-void read_blocks(area_class &area, FILE *stream) {
-  reading file;
+void read_blocks(area_class &area, FILE *stream, reading_log *log) {
+  reading file(log);
   for (;;) {
     if (next_letter(stream) != '#')
       parse_error("'#' Expected(Looking for Block)");
+    int32_t line = current_line;
     read_word(stream);
     const char *name = scratch_buffer;
+    if (read_entry *entry = file.note(read_entry::kind::block, line))
+      entry->word = name;
     if (strcmp(name, "$") == 0) {
       return;
     } else if (strcmp(name, "AREA") == 0) {
@@ -349,7 +407,7 @@ template <typename record> void destroy_list(record *&head) {
 
 } // namespace
 
-void read_area_file(area_class &area, FILE *stream) {
+void read_area_file(area_class &area, FILE *stream, reading_log *log) {
   // The file is read into empty lists, so that a failed read can take back
   // all it made and leave the lists exactly as they were.
   area_lists before;
@@ -361,9 +419,13 @@ void read_area_file(area_class &area, FILE *stream) {
   help_list = nullptr;
   for (reset_class **head : reset_heads)
     *head = nullptr;
+  if (log != nullptr)
+    log->entries.clear();
   try {
-    read_blocks(area, stream);
+    read_blocks(area, stream, log);
   } catch (const parse_failure &) {
+    if (log != nullptr)
+      log->entries.clear(); // its records are gone
     destroy_list(mob_list);
     destroy_list(obj_list);
     destroy_list(room_list);
@@ -399,9 +461,10 @@ void read_area_file(area_class &area, FILE *stream) {
   }
 }
 
-bool read_area_file(area_class &area, FILE *stream, parse_failure &failure) {
+bool read_area_file(area_class &area, FILE *stream, parse_failure &failure,
+                    reading_log *log) {
   try {
-    read_area_file(area, stream);
+    read_area_file(area, stream, log);
     return true;
   } catch (const parse_failure &caught) {
     failure = caught;

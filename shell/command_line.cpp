@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "area/lifecycle.h"
+#include "area/world_check.h"
 #include "console/files.h"
 
 #ifndef AREAFORGE_VERSION
@@ -19,6 +20,8 @@
 start_options parse_start_options(int argc, const char *const *argv) {
   start_options options;
   bool options_ended = false;
+  bool check = false;
+  std::vector<std::string> files;
   for (int i = 1; i < argc; i++) {
     const char *argument = argv[i];
     if (!options_ended && argument[0] == '-' && argument[1] != '\0') {
@@ -34,21 +37,30 @@ start_options parse_start_options(int argc, const char *const *argv) {
         options.action = start_action::version;
         return options;
       }
+      if (strcmp(argument, "--check") == 0) {
+        check = true;
+        continue;
+      }
       options.action = start_action::wrong_usage;
       return options;
     }
-    if (options.has_file) {
-      options.action = start_action::wrong_usage;
-      return options;
-    }
+    files.push_back(argument);
+  }
+  if (check) {
+    options.action = start_action::check;
+    options.check_files = files;
+  } else if (files.size() > 1) {
+    options.action = start_action::wrong_usage;
+  } else if (files.size() == 1) {
     options.has_file = true;
-    options.file = argument;
+    options.file = files[0];
   }
   return options;
 }
 
 const char *usage_text() {
   return "Usage: areaforge [FILE]\n"
+         "       areaforge --check [FILE...]\n"
          "       areaforge --help | --version\n"
          "\n"
          "A full-screen editor for the area files of Merc 2.x MUDs.\n"
@@ -56,8 +68,13 @@ const char *usage_text() {
          "with FILE (an .are file) it changes to that file's folder and\n"
          "opens it. The editor needs a terminal of at least 80 x 25.\n"
          "\n"
-         "Exit status: 0 success, 1 a file that cannot be used, 2 wrong "
-         "usage.\n";
+         "--check reads the world (the files of area.lst, or every .are\n"
+         "file of the folder, or the FILEs in that order) and reports what\n"
+         "would stop a Merc 2.1 server at boot, and what looks wrong.\n"
+         "It writes nothing and needs no terminal.\n"
+         "\n"
+         "Exit status: 0 success, 1 a file that cannot be used (with\n"
+         "--check: errors found), 2 wrong usage.\n";
 }
 
 std::string version_text() {
@@ -106,4 +123,16 @@ bool open_start_file(area_class &area, const std::string &file) {
     return false;
   }
   return true;
+}
+
+int run_world_check(const std::vector<std::string> &files) {
+  world_check_result result =
+      files.empty() ? check_folder_world() : check_world(files);
+  for (const std::string &note : result.notes)
+    fprintf(stderr, "areaforge: %s\n", note.c_str());
+  for (const check_finding &finding : result.findings)
+    printf("%s\n", finding_line(finding).c_str());
+  printf("%s\n", check_summary(result).c_str());
+  fflush(stdout);
+  return result.errors > 0 ? exit_unusable_file : exit_success;
 }

@@ -3,15 +3,18 @@
 #define AREAFORGE_COMMAND_LINE_H
 
 #include <string>
+#include <vector>
 
 #include "area/area_class.h"
 
-enum class start_action { run, help, version, wrong_usage };
+enum class start_action { run, help, version, check, wrong_usage };
 
 struct start_options {
   start_action action = start_action::run;
   bool has_file = false;
   std::string file;
+  // "--check": the files to check, in order; none means the folder's world.
+  std::vector<std::string> check_files;
 };
 
 start_options parse_start_options(int argc, const char *const *argv);
@@ -32,5 +35,10 @@ const int exit_wrong_usage = 2;
 // standard error saying why, when the file cannot be used; nothing is
 // written either way (the backup copy follows once the screen is up).
 bool open_start_file(area_class &area, const std::string &file);
+
+// "--check": prints every finding and the count line on standard output
+// (list files that could not be read on standard error) and gives the
+// exit status: 0 without errors, 1 with. Reads only; needs no terminal.
+int run_world_check(const std::vector<std::string> &files);
 
 #endif

@@ -29,6 +29,9 @@ int main(int argc, char **argv) {
   case start_action::wrong_usage:
     fputs(usage_text(), stderr);
     return exit_wrong_usage;
+  case start_action::check:
+    set_default_list_folder(installed_list_folder());
+    return run_world_check(options.check_files);
   case start_action::run:
     break;
   }

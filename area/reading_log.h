@@ -1,0 +1,48 @@
+// What the reader saw of one file, in file order, for the checks that
+// need more than the records keep: the line of every block, record, exit,
+// reset, shop and special line, and the shops and specials it dropped.
+#ifndef AREAFORGE_READING_LOG_H
+#define AREAFORGE_READING_LOG_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class mob_class;
+class obj_class;
+class room_class;
+class reset_class;
+
+struct read_entry {
+  enum class kind : uint8_t {
+    block,
+    mobile,
+    object,
+    room,
+    reset,
+    shop,
+    special
+  };
+  kind what = kind::block;
+  int32_t line = 0; // of the "#", the reset letter, the keeper, the letter
+  // A record's vnum, a shop's keeper, a special's mobile.
+  int16_t vnum = 0;
+  char letter = 0; // a special line's first letter
+  // False for a shop or special function the reader did not attach (its
+  // mobile not read in this file, or already given one).
+  bool kept = true;
+  std::string word; // a block's name, a special function's name
+  // The record made, as long as it stays in its list.
+  mob_class *mobile = nullptr;
+  obj_class *object = nullptr;
+  room_class *room = nullptr;
+  reset_class *reset = nullptr;
+  // A room's exits: the line of the last "D" of each direction, 0 none.
+  int32_t exit_lines[6] = {0, 0, 0, 0, 0, 0};
+};
+
+struct reading_log {
+  std::vector<read_entry> entries;
+};
+
+#endif

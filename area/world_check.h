@@ -1,0 +1,43 @@
+// Checking a world of area files for what a Merc 2.1 server refuses at
+// boot (errors) and for what boots but is most likely a mistake
+// (warnings), before the server is started. The check reads only: it
+// writes nothing, and the lists of an open area are put aside while the
+// world is read and are given back as they were.
+#ifndef AREAFORGE_WORLD_CHECK_H
+#define AREAFORGE_WORLD_CHECK_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct check_finding {
+  std::string file; // as named in area.lst or on the command line
+  int32_t line;     // 0: the file as a whole
+  bool error;       // false: a warning
+  std::string message;
+  size_t order; // the file's place in the world: findings sort by it
+};
+
+struct world_check_result {
+  std::vector<check_finding> findings; // by file order, then line
+  int errors = 0;
+  int warnings = 0;
+  int files = 0; // the files of the world, those that are missing included
+  // What could not be checked, and why (a list file missing or broken).
+  std::vector<std::string> notes;
+};
+
+// The files, in the order the server would read them.
+world_check_result check_world(const std::vector<std::string> &files);
+// The world of the current folder: the files its area.lst names, in order
+// up to "$", or, without an area.lst, every .are file in name order.
+world_check_result check_folder_world();
+
+// "FILE:LINE: error: message", or "FILE: warning: message" for a file as a
+// whole.
+std::string finding_line(const check_finding &finding);
+// "N errors, M warnings in K files." (a count of one in the singular).
+std::string check_summary(const world_check_result &result);
+
+#endif

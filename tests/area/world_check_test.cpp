@@ -1,0 +1,397 @@
+// The world check: a fixture world with one case of every finding, the
+// order in which the server reads, the reader's log, the lists of an open
+// area left alone, and the shared corpus.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "area/area_class.h"
+#include "area/area_file.h"
+#include "area/reading_log.h"
+#include "area/records.h"
+#include "area/tokenizer.h"
+#include "area/world_check.h"
+#include "tests/support/test_support.h"
+#include "ui/list_file.h"
+
+namespace {
+
+class world_check_test : public folder_test {
+protected:
+  void copy_fixture_world() {
+    std::string command =
+        "cp " AREAFORGE_SOURCE_DIR "/tests/area/check_world/* .";
+    ASSERT_EQ(system(command.c_str()), 0);
+    copy_demo_lists();
+  }
+  // Every line the check prints, the count line last.
+  static std::vector<std::string> lines(const world_check_result &result) {
+    std::vector<std::string> text;
+    for (const check_finding &finding : result.findings)
+      text.push_back(finding_line(finding));
+    text.push_back(check_summary(result));
+    return text;
+  }
+  static std::vector<std::string> folder_names() {
+    std::vector<std::string> names;
+    DIR *dir = opendir(".");
+    while (struct dirent *entry = readdir(dir))
+      names.push_back(entry->d_name);
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// A mobile record of the vnum with the two dice words.
+std::string mobile(int vnum, const std::string &hit = "1d1+1",
+                   const std::string &damage = "1d2+0") {
+  return "#" + std::to_string(vnum) +
+         "\nm~\nthe m~\nAn m is here.\n~\n~\n0 0 0 S\n1 0 0 " + hit + " " +
+         damage + "\n0 0\n8 8 1\n";
+}
+
+TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
+  copy_fixture_world();
+  std::vector<std::string> before = folder_names();
+  world_check_result result = check_folder_world();
+  std::vector<std::string> expected = {
+      "area.lst:5: error: names missing.are, which does not exist",
+      "early.are:1: error: #ROOMS comes before any #AREA of the world",
+      "errors.are:4: error: mobile 100 is defined twice; first at "
+      "clean.are:4",
+      "errors.are:14: error: mobile 200 has hit dice \"1d\", not of the form "
+      "NdN+N",
+      "errors.are:24: error: mobile 201 has damage dice \"d6+2\", not of the "
+      "form NdN+N",
+      "errors.are:37: error: scroll 200 has spell 999 in value 1, which "
+      "SPELLS.LST does not list",
+      "errors.are:45: error: wand 201 has spell 888 in value 3, which "
+      "SPELLS.LST does not list",
+      "errors.are:53: error: object 201 is defined twice; first at "
+      "errors.are:45",
+      "errors.are:64: error: reset puts mobile 200 in room 210, which no "
+      "earlier file defines (it comes later, at errors.are:68)",
+      "errors.are:73: error: exit east of room 210 leads to room 9999, which "
+      "no file defines",
+      "errors.are:92: error: room 210 is defined twice; first at "
+      "errors.are:68",
+      "errors.are:101: error: reset loads mobile 299, which no earlier file "
+      "defines",
+      "errors.are:102: error: reset puts mobile 201 in room 298, which no "
+      "earlier file defines",
+      "errors.are:103: error: reset loads object 297, which no earlier file "
+      "defines",
+      "errors.are:104: error: reset puts object 200 in room 296, which no "
+      "earlier file defines",
+      "errors.are:105: error: reset loads object 295, which no earlier file "
+      "defines",
+      "errors.are:106: error: reset puts object 201 into container 294, "
+      "which no earlier file defines",
+      "errors.are:107: error: reset loads object 293, which no earlier file "
+      "defines",
+      "errors.are:108: error: door reset names room 292, which no earlier "
+      "file defines",
+      "errors.are:109: error: door reset has direction 7, not 0 to 5",
+      "errors.are:110: error: door reset sets exit north of room 211, which "
+      "the room does not have",
+      "errors.are:111: error: door reset sets exit west of room 210, which is "
+      "no door (door type 5)",
+      "errors.are:112: error: door reset has state 3, not 0 to 2",
+      "errors.are:113: error: random exits reset names room 291, which no "
+      "earlier file defines",
+      "errors.are:114: error: random exits reset has count 7, not 0 to 6",
+      "errors.are:118: error: shop names keeper 290, which no earlier file "
+      "defines",
+      "errors.are:122: error: special function spec_fido names mobile 289, "
+      "which no earlier file defines",
+      "errors.are:123: error: special function spec_nothing is not in "
+      "SPECFUNS.LST",
+      "errors.are:124: error: special function line begins with 'X', not M, "
+      "S or *",
+      "warnings.are:4: warning: mobile 300 is loaded by no reset",
+      "warnings.are:27: warning: object 300 is loaded by no reset",
+      "warnings.are:35: warning: container 301 needs key 399, which no reset "
+      "loads",
+      "warnings.are:51: warning: door north of room 300 has no keywords",
+      "warnings.are:51: warning: door north of room 300 needs key 398, which "
+      "no reset loads",
+      "warnings.are:55: warning: exit east of room 300 leads to room 302, "
+      "whose exit west does not lead back",
+      "warnings.are:76: warning: room 303 is reached by no exit",
+      "warnings.are:85: warning: 'G' reset of object 301 comes before any "
+      "'M' reset of its file",
+      "warnings.are:90: warning: shop keeper 300 is loaded by no reset",
+      "broken.are:4: error: Unknown Reset Type",
+      "extra.are: warning: area.lst does not name this file",
+      "30 errors, 10 warnings in 6 files.",
+  };
+  EXPECT_EQ(lines(result), expected);
+  EXPECT_EQ(result.errors, 30);
+  EXPECT_EQ(result.warnings, 10);
+  EXPECT_TRUE(result.notes.empty());
+  EXPECT_EQ(folder_names(), before); // nothing written
+}
+
+TEST_F(world_check_test, the_clean_file_alone_is_clean) {
+  copy_fixture_world();
+  EXPECT_EQ(lines(check_world({"clean.are"})),
+            std::vector<std::string>{"0 errors, 0 warnings in 1 file."});
+}
+
+TEST_F(world_check_test, references_count_only_after_what_they_name) {
+  // The server resolves resets, shops and specials as it reads them, and
+  // exits once every file is read.
+  write_file("a.are", "#AREA a~\n#MOBILES\n" + mobile(5) +
+                          "#0\n#RESETS\nM 0 5 1 9\nO 0 7 1 9\nS\n"
+                          "#ROOMS\n#9\nHere~\n~\n0 0 1\nD0\n~\n~\n0 0 8\nS\n"
+                          "#0\n#$\n");
+  write_file("b.are", "#AREA b~\n#OBJECTS\n#7\nrock~\na rock~\nA rock.~\n~\n"
+                      "13 0 1\n0 0 0 0\n1 0 0\n#0\n#ROOMS\n#8\nThere~\n~\n"
+                      "0 0 1\nD2\n~\n~\n0 0 9\nS\n#0\n#RESETS\nO 0 7 1 9\n"
+                      "M 0 5 1 8\nS\n#SHOPS\n5 0 0 0 0 0 100 100 0 23\n0\n"
+                      "#$\n");
+  EXPECT_EQ(lines(check_world({"a.are", "b.are"})),
+            (std::vector<std::string>{
+                "a.are:15: error: reset puts mobile 5 in room 9, which no "
+                "earlier file defines (it comes later, at a.are:19)",
+                "a.are:16: error: reset loads object 7, which no earlier file "
+                "defines (it comes later, at b.are:3)",
+                "a.are:16: error: reset puts object 7 in room 9, which no "
+                "earlier file defines (it comes later, at a.are:19)",
+                "3 errors, 0 warnings in 2 files."}));
+  EXPECT_EQ(lines(check_world({"b.are", "a.are"})),
+            (std::vector<std::string>{
+                "b.are:24: error: reset puts object 7 in room 9, which no "
+                "earlier file defines (it comes later, at a.are:19)",
+                "b.are:25: error: reset loads mobile 5, which no earlier file "
+                "defines (it comes later, at a.are:3)",
+                "b.are:28: error: shop names keeper 5, which no earlier file "
+                "defines (it comes later, at a.are:3)",
+                "a.are:15: error: reset puts mobile 5 in room 9, which no "
+                "earlier file defines (it comes later, at a.are:19)",
+                "a.are:16: error: reset puts object 7 in room 9, which no "
+                "earlier file defines (it comes later, at a.are:19)",
+                "5 errors, 0 warnings in 2 files."}));
+}
+
+TEST_F(world_check_test, dice_words_the_server_cannot_read) {
+  // The server reads a number, any one character, a number, any one
+  // character and a number; a word that is more or less puts it off.
+  struct {
+    const char *word;
+    bool boots;
+  } cases[] = {
+      {"2d8+110", true}, {"1D4-2", true},  {"+1d-1+0", true},
+      {"1|2d4+0", true}, {"1d1", false},   {"d6+2", false},
+      {"1d1+1x", false}, {"1dd+1", false}, {"1d1+", false},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.word);
+    write_file("m.are", "#AREA m~\n#MOBILES\n" + mobile(5, c.word) +
+                            mobile(6, "1d1+1", c.word) +
+                            "#0\n#RESETS\nM 0 5 1 0\nM 0 6 1 0\nS\n#$\n");
+    world_check_result result = check_world({"m.are"});
+    int dice = 0;
+    for (const check_finding &finding : result.findings)
+      dice += finding.message.find(" dice \"") != std::string::npos;
+    EXPECT_EQ(dice, c.boots ? 0 : 2);
+  }
+}
+
+TEST_F(world_check_test, area_list_names_exactly_up_to_the_dollar) {
+  write_file("Zone.are", "#AREA z~\n#$\n");
+  write_file("two words.are", "#AREA t~\n#$\n");
+  write_file("area.lst", "'two words.are'\n\n  zone.are\n$ ignored.are\n");
+  EXPECT_EQ(lines(check_folder_world()),
+            (std::vector<std::string>{
+                "area.lst:3: error: names zone.are, which does not exist "
+                "(there is Zone.are; the server matches names exactly)",
+                "Zone.are: warning: area.lst does not name this file",
+                "1 error, 1 warning in 2 files."}));
+  write_file("area.lst", "Zone.are\n");
+  EXPECT_EQ(lines(check_folder_world()),
+            (std::vector<std::string>{
+                "area.lst:2: error: ends without \"$\"; the server cannot boot "
+                "without it",
+                "two words.are: warning: area.lst does not name this file",
+                "1 error, 1 warning in 1 file."}));
+}
+
+TEST_F(world_check_test, without_area_list_every_area_file_in_name_order) {
+  write_file("b.are", "#AREA b~\n#MOBILES\n" + mobile(5) + "#0\n#$\n");
+  write_file("A.ARE", "#AREA a~\n#MOBILES\n" + mobile(5) + "#0\n#$\n");
+  write_file("notes.txt", "not an area");
+  EXPECT_EQ(lines(check_folder_world()),
+            (std::vector<std::string>{
+                "A.ARE:3: warning: mobile 5 is loaded by no reset",
+                "b.are:3: error: mobile 5 is defined twice; first at A.ARE:3",
+                "b.are:3: warning: mobile 5 is loaded by no reset",
+                "1 error, 2 warnings in 2 files."}));
+  EXPECT_EQ(lines(check_world({"none.are", "."})),
+            (std::vector<std::string>{"none.are: error: no such file",
+                                      ".: error: not a regular file",
+                                      "2 errors, 0 warnings in 2 files."}));
+}
+
+TEST_F(world_check_test, list_files_that_cannot_be_read_are_not_checked) {
+  // No list files here and no defaults: names and spells go unchecked.
+  std::string defaults = default_list_folder();
+  set_default_list_folder("");
+  write_file("m.are", "#AREA m~\n#MOBILES\n" + mobile(5) +
+                          "#0\n#OBJECTS\n#5\np~\na p~\nA p.~\n~\n10 0 1\n"
+                          "1 999 0 0\n1 0 0\n#0\n#ROOMS\n#9\nHere~\n~\n"
+                          "0 0 1\nS\n#0\n#RESETS\nM 0 5 1 9\nO 0 5 1 9\nS\n"
+                          "#SPECIALS\nM 5 spec_none\nS\n#$\n");
+  world_check_result result = check_world({"m.are"});
+  EXPECT_EQ(result.notes,
+            (std::vector<std::string>{
+                "SPECFUNS.LST: no such list file; special function names are "
+                "not checked",
+                "SPELLS.LST: no such list file; spell numbers are not "
+                "checked"}));
+  EXPECT_EQ(result.errors, 0);
+  write_file("SPECFUNS.LST", "spec_none~\n");
+  write_file("SPELLS.LST", "S Armor~ 1\nS Broken~ x\nX\n");
+  result = check_world({"m.are"});
+  EXPECT_EQ(result.notes,
+            (std::vector<std::string>{
+                "SPECFUNS.LST:2: End of File in Text('~' Expected); special "
+                "function names are not checked",
+                "SPELLS.LST:2: Integer Expected; spell numbers are not "
+                "checked"}));
+  write_file("SPECFUNS.LST", "SPEC_None~\nEND~\n");
+  write_file("SPELLS.LST", "S Armor~ 1\nX\n");
+  result = check_world({"m.are"});
+  EXPECT_TRUE(result.notes.empty());
+  ASSERT_EQ(result.errors, 1);
+  EXPECT_EQ(finding_line(result.findings[0]),
+            "m.are:15: error: potion 5 has spell 999 in value 1, which "
+            "SPELLS.LST does not list");
+  set_default_list_folder(defaults);
+}
+
+TEST_F(world_check_test, the_open_area_is_left_as_it_was) {
+  copy_fixture_world();
+  area_class area;
+  mob_class *mob = new mob_class(42);
+  room_class *room = new room_class(43);
+  reset_class *reset = append_reset('M');
+  current_line = 77;
+  check_folder_world();
+  EXPECT_EQ(mob_list, mob);
+  EXPECT_EQ(mob->next, nullptr);
+  EXPECT_EQ(room_list, room);
+  EXPECT_EQ(room->next, nullptr);
+  EXPECT_EQ(mob_resets, reset);
+  EXPECT_EQ(reset->next, nullptr);
+  EXPECT_EQ(obj_list, nullptr);
+  EXPECT_EQ(help_list, nullptr);
+  EXPECT_EQ(current_line, 77);
+  area.close_area();
+}
+
+TEST_F(world_check_test, the_reader_notes_what_it_read_where) {
+  write_file("n.are", "#AREA n~\n#MOBILES\n" + mobile(5) +
+                          "#0\n#ROOMS\n#9\nHere~\n~\n0 0 1\nD0\n~\n~\n0 0 8\n"
+                          "D0\n~\n~\n0 0 7\nD5\n~\n~\n0 0 6\nS\n#0\n"
+                          "#RESETS\n* note\nM 0 5 1 9\nS\n#SHOPS\n"
+                          "5 0 0 0 0 0 100 100 0 23\n6 0 0 0 0 0\n100 100 0 "
+                          "23\n5 0 0 0 0 0 100 100 0 23\n0\n"
+                          "#SPECIALS\nM 5 spec_a\nQ 5 spec_b\nS\n#$\n");
+  area_class area;
+  reading_log log;
+  log.entries.resize(3); // emptied first
+  FILE *stream = fopen("n.are", "r");
+  current_line = 1;
+  read_area_file(area, stream, &log);
+  fclose(stream);
+  using kind = read_entry::kind;
+  struct {
+    kind what;
+    int32_t line;
+    int16_t vnum;
+    bool kept;
+  } expected[] = {
+      {kind::block, 1, 0, true},    {kind::block, 2, 0, true},
+      {kind::mobile, 3, 5, true},   {kind::block, 14, 0, true},
+      {kind::room, 15, 9, true},    {kind::block, 33, 0, true},
+      {kind::reset, 35, 0, true},   {kind::block, 37, 0, true},
+      {kind::shop, 38, 5, true},    {kind::shop, 39, 6, false},
+      {kind::shop, 41, 5, false},   {kind::block, 43, 0, true},
+      {kind::special, 44, 5, true}, {kind::special, 45, 5, false},
+      {kind::block, 47, 0, true},
+  };
+  ASSERT_EQ(log.entries.size(), sizeof expected / sizeof expected[0]);
+  for (size_t i = 0; i < log.entries.size(); i++) {
+    SCOPED_TRACE(i);
+    const read_entry &entry = log.entries[i];
+    EXPECT_EQ(entry.what, expected[i].what);
+    EXPECT_EQ(entry.line, expected[i].line);
+    EXPECT_EQ(entry.vnum, expected[i].vnum);
+    EXPECT_EQ(entry.kept, expected[i].kept);
+  }
+  EXPECT_EQ(log.entries[0].word, "AREA");
+  EXPECT_EQ(log.entries[2].mobile, mob_list);
+  EXPECT_EQ(log.entries[4].room, room_list);
+  // The second "D0" overwrote the first; directions not read stay 0.
+  const int32_t exits[6] = {23, 0, 0, 0, 0, 27};
+  for (int d = 0; d < 6; d++)
+    EXPECT_EQ(log.entries[4].exit_lines[d], exits[d]) << d;
+  EXPECT_EQ(log.entries[6].reset, mob_resets);
+  EXPECT_EQ(log.entries[13].letter, 'Q');
+  EXPECT_EQ(log.entries[13].word, "spec_b");
+  EXPECT_STREQ(mob_list->special_function, "spec_a");
+  area.close_area();
+
+  // A file that does not parse leaves the log empty with the lists.
+  write_file("bad.are", "#AREA b~\n#MOBILES\n" + mobile(5) +
+                            "#0\n#RESETS\n"
+                            "Q\n");
+  stream = fopen("bad.are", "r");
+  parse_failure failure;
+  EXPECT_FALSE(read_area_file(area, stream, failure, &log));
+  fclose(stream);
+  EXPECT_TRUE(log.entries.empty());
+  EXPECT_EQ(mob_list, nullptr);
+}
+
+TEST_F(world_check_test, the_corpus_lacks_only_midgaard) {
+  std::string shared = shared_folder();
+  if (shared.empty())
+    GTEST_SKIP() << "no corpus folder next to the project; nothing to check";
+  copy_demo_lists();
+  std::string command = "cp '" + shared + "/corpus/limbo.are' '" + shared +
+                        "/corpus/school.are' '" + shared +
+                        "/corpus/smurf.are' .";
+  ASSERT_EQ(system(command.c_str()), 0);
+  world_check_result result =
+      check_world({"limbo.are", "school.are", "smurf.are"});
+  std::vector<std::string> errors;
+  for (const check_finding &finding : result.findings)
+    if (finding.error)
+      errors.push_back(finding_line(finding));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                "school.are:489: error: exit down of room 3700 leads to room "
+                "3001, which no file defines",
+                "school.are:1953: error: exit up of room 3760 leads to room "
+                "3001, which no file defines",
+                "school.are:1983: error: reset loads object 3138, which no "
+                "earlier file defines",
+                "school.are:1984: error: reset loads object 3031, which no "
+                "earlier file defines",
+                "smurf.are:254: error: exit south of room 101 leads to room "
+                "3040, which no file defines",
+            }));
+  EXPECT_EQ(result.errors, 5);
+  EXPECT_EQ(result.files, 3);
+  EXPECT_TRUE(result.notes.empty());
+}
+
+} // namespace
