@@ -46,8 +46,14 @@ void show_lists(obj_class &object, const value_cell<obj_class> &) {
     util.put_line(names.text_of(*apply).c_str(), 1, row, 39, value_colour);
   row = first_list_row;
   for (const extra_desc *extra = object.extra_descriptions;
-       extra != nullptr && row <= screen_rows; extra = extra->next, row++)
-    util.put_line(extra->keywords, 41, row, 80, value_colour);
+       extra != nullptr && row <= screen_rows; extra = extra->next, row++) {
+    // Keywords read from a file may hold a line break; it shows as a blank.
+    std::string keywords = text_or_empty(extra->keywords);
+    for (char &c : keywords)
+      if (c == '\n' || c == '\r')
+        c = ' ';
+    util.put_line(keywords.c_str(), 41, row, 80, value_colour);
+  }
 }
 
 const value_cell<obj_class> object_values[] = {

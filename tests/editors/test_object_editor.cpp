@@ -346,9 +346,11 @@ TEST_F(object_editor_test, nine_of_each_fit_and_nothing_passes_row_25) {
   write_file("APPLIES.LST", std::string(50, 'A') + "~ 1\nEND~\n");
   add_apply(*other, 1, 5);
   add_extra(*other, std::string(60, 'k').c_str());
+  add_extra(*other, "read\nfrom a file");
   show(*other);
   EXPECT_EQ(headless_text_at(1, 17, 40), std::string(39, 'A') + " ");
   EXPECT_EQ(headless_text_at(41, 17, 40), std::string(40, 'k'));
+  expect_white(41, 18, 80, "read from a file");
 }
 
 TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
