@@ -55,6 +55,33 @@ TEST(command_line, options_and_what_they_ask_for) {
   EXPECT_EQ(exit_wrong_usage, 2);
 }
 
+TEST(command_line, check_takes_any_number_of_files) {
+  struct {
+    std::vector<const char *> words;
+    start_action action;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{"--check"}, start_action::check, {}},
+      {{"--check", "a.are", "b.are", "c.are"},
+       start_action::check,
+       {"a.are", "b.are", "c.are"}},
+      {{"a.are", "--check", "b.are"}, start_action::check, {"a.are", "b.are"}},
+      {{"--check", "--", "-odd.are"}, start_action::check, {"-odd.are"}},
+      {{"--check", "--help"}, start_action::help, {}},
+      {{"--check", "--quiet"}, start_action::wrong_usage, {}},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.words.back());
+    start_options options = parse(c.words);
+    EXPECT_EQ(options.action, c.action);
+    if (c.action == start_action::check) {
+      EXPECT_EQ(options.check_files, c.files);
+    }
+  }
+  EXPECT_NE(std::string(usage_text()).find("areaforge --check [FILE...]\n"),
+            std::string::npos);
+}
+
 class start_file_test : public folder_test {
 protected:
   area_class area;
@@ -117,6 +144,44 @@ TEST_F(start_file_test, a_file_is_read_in_its_own_folder) {
   EXPECT_EQ(std::string(here), folder + "/world");
   EXPECT_FALSE(file_exists("Keep.TLV")); // the backup waits for the screen
   ASSERT_EQ(chdir(folder.c_str()), 0);
+}
+
+using check_command_test = folder_test;
+
+TEST_F(check_command_test, prints_the_findings_and_gives_the_status) {
+  write_file("good.are", "#AREA g~\n#$\n");
+  write_file("bad.are", "#AREA b~\n#RESETS\nM 0 1 1 2\nQ 0 1\nS\n#$\n");
+  struct {
+    std::vector<std::string> files;
+    const char *output;
+    int status;
+  } cases[] = {
+      {{"good.are"}, "0 errors, 0 warnings in 1 file.\n", exit_success},
+      {{"good.are", "bad.are", "none.are"},
+       "bad.are:4: error: Unknown Reset Type\n"
+       "none.are: error: no such file\n"
+       "2 errors, 0 warnings in 3 files.\n",
+       exit_unusable_file},
+      {{}, // the folder's world: every .are file in name order
+       "bad.are:4: error: Unknown Reset Type\n"
+       "1 error, 0 warnings in 2 files.\n",
+       exit_unusable_file},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.output);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = run_world_check(c.files);
+    std::string output = testing::internal::GetCapturedStdout();
+    std::string notes = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output, c.output);
+    EXPECT_EQ(status, c.status);
+    // No list files here and no defaults: said once each, on stderr.
+    EXPECT_EQ(notes, "areaforge: SPECFUNS.LST: no such list file; special "
+                     "function names are not checked\n"
+                     "areaforge: SPELLS.LST: no such list file; spell "
+                     "numbers are not checked\n");
+  }
 }
 
 } // namespace
