@@ -1,0 +1,60 @@
+#!/bin/bash
+# `areaforge --check` as a builder runs it, without a terminal: the
+# fixture world in its folder (area.lst order, the default list files found
+# from the program's place), its statuses, nothing written; the shared
+# corpus as one world when it is there; wrong usage.
+#
+#   bash world_check.sh <path-to-areaforge> <source-dir>
+
+source "$(dirname "$0")/e2e_support.bash" "$@"
+
+world=$e2e_work/world
+mkdir -p "$world"
+cp "$e2e_source"/tests/area/check_world/* "$world"/ ||
+  fail "cannot copy the fixture world"
+cd "$world" || fail "cannot change to $world"
+before=$(ls -lA --time-style=full-iso)
+
+"$e2e_binary" --check < /dev/null > "$e2e_work/out" 2> "$e2e_work/err"
+status=$?
+[ "$status" == 1 ] || fail "world: ended with $status, not 1"
+[ -s "$e2e_work/err" ] && fail "world: said on stderr: $(cat "$e2e_work/err")"
+[ "$(head -1 "$e2e_work/out")" == \
+  "area.lst:5: error: names missing.are, which does not exist" ] ||
+  fail "world: first line '$(head -1 "$e2e_work/out")'"
+[ "$(tail -1 "$e2e_work/out")" == "30 errors, 10 warnings in 6 files." ] ||
+  fail "world: count line '$(tail -1 "$e2e_work/out")'"
+[ "$(wc -l < "$e2e_work/out")" == 41 ] ||
+  fail "world: $(wc -l < "$e2e_work/out") lines, not 41"
+# The lines come sorted by the files' order in area.lst, then by line.
+order=$(sed -n 's/^\([^:]*\):.*/\1/p' "$e2e_work/out" | uniq | tr '\n' ' ')
+[ "$order" == "area.lst early.are errors.are warnings.are broken.are \
+extra.are " ] ||
+  fail "world: files in the order '$order'"
+[ "$(ls -lA --time-style=full-iso)" == "$before" ] ||
+  fail "world: the folder changed"
+
+output=$("$e2e_binary" --check clean.are < /dev/null 2>&1)
+status=$?
+[ "$status" == 0 ] || fail "clean: ended with $status, not 0"
+[ "$output" == "0 errors, 0 warnings in 1 file." ] ||
+  fail "clean: said '$output'"
+
+corpus=$e2e_source/../shared/corpus
+if [ -d "$corpus" ]; then
+  output=$("$e2e_binary" --check "$corpus"/limbo.are "$corpus"/school.are \
+    "$corpus"/smurf.are < /dev/null 2> "$e2e_work/err")
+  status=$?
+  [ "$status" == 1 ] || fail "corpus: ended with $status, not 1"
+  errors=$(grep -c ': error: ' <<< "$output")
+  [ "$errors" == 5 ] || fail "corpus: $errors errors, not 5: $output"
+  grep ': error: ' <<< "$output" |
+    grep -vq 'room 3001\|room 3040\|object 3138\|object 3031' &&
+    fail "corpus: an error that is not a reference into midgaard: $output"
+else
+  echo "NOTE: no shared corpus next to the project; it was not checked" >&2
+fi
+
+"$e2e_binary" --check --bogus < /dev/null > /dev/null 2>&1
+[ $? == 2 ] || fail "usage: --check --bogus did not end with status 2"
+echo "PASS: checked the fixture world, a clean file and the corpus"
