@@ -24,9 +24,13 @@ void before_full_screen_editor() {
   console_show_cursor(false);
 }
 
+// The walk's lines are light grey whatever colour an editor drew last.
+const int walk_colour = 7;
+
 void after_full_screen_editor(const room_class &room) {
   empty_argument();
   console_goto(1, 2);
+  console_set_colour(walk_colour);
   console_show_cursor(true);
   print_room_view(room);
 }
@@ -90,6 +94,7 @@ void redit_command(room_class &room) {
   int row = console_cursor_row();
   exit_editor(room, static_cast<int16_t>(direction));
   console_goto(column, row);
+  console_set_colour(walk_colour);
   console_show_cursor(true);
   empty_argument();
   print_room_view(room);

@@ -321,6 +321,8 @@ TEST_F(exit_editor_test, keywords_are_typed_in_their_row) {
   EXPECT_TRUE(console_cursor_visible());
   EXPECT_EQ(console_cursor_column(), 37);
   EXPECT_EQ(console_cursor_row(), 12);
+  // The field took the old text over, and the script ended inside it.
+  room->exits[0].keywords = nullptr;
 
   fresh_screen();
   press({'6'});
@@ -358,7 +360,7 @@ TEST_F(exit_editor_test, closing_gives_back_the_screen) {
   room_class *room = add_room(300, "The Gate");
   paint_pattern();
   std::string before = screen_cells();
-  edit(*room, 5, {'3', 'a', enter, '4'});
+  edit(*room, 5, {'3', 'a', enter, '4', ' '}); // a message box too
   EXPECT_EQ(screen_cells(), before);
 }
 

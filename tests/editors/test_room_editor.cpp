@@ -322,8 +322,9 @@ TEST_F(room_editor_test, a_copy_takes_all_but_vnum_and_exits) {
       EXPECT_STREQ(mine->keywords, keywords[i]);
       EXPECT_NE(mine->keywords, theirs->keywords);
     }
-    if (texts[i] != nullptr)
+    if (texts[i] != nullptr) {
       EXPECT_STREQ(mine->description, texts[i]);
+    }
     mine = mine->next;
     theirs = theirs->next;
   }

@@ -43,7 +43,13 @@ protected:
   static void expect_view_from_row_two() {
     EXPECT_EQ(headless_row_text(1), std::string(80, ' '));
     EXPECT_EQ(headless_text_at(1, 2, 16), " [300] The Gate ");
+    expect_walk_colour(2);
     EXPECT_TRUE(console_cursor_visible());
+  }
+  // The walk's lines are light grey, whatever an editor drew last.
+  static void expect_walk_colour(int row) {
+    for (int column = 1; column <= 16; column++)
+      EXPECT_EQ(attribute_at(column, row), 7) << column << "," << row;
   }
 };
 
@@ -68,6 +74,7 @@ TEST_F(redit_test, changes_stay_and_the_view_follows_from_row_two) {
   look("redit", esc);
   EXPECT_EQ(headless_row_text(1), std::string(80, ' '));
   EXPECT_EQ(headless_text_at(1, 2, 17), " [300] XThe Gate ");
+  expect_walk_colour(2);
   EXPECT_TRUE(console_cursor_visible());
 }
 
@@ -102,6 +109,7 @@ TEST_F(redit_test, after_the_exit_editor_the_walk_goes_on_where_it_was) {
   // The view follows on the next row: no screen was cleared, and the
   // window gave back what it covered.
   EXPECT_EQ(headless_text_at(1, line + 1, 16), " [300] The Gate ");
+  expect_walk_colour(line + 1);
   EXPECT_EQ(row_of("To Room:"), 0);
   EXPECT_TRUE(console_cursor_visible());
   EXPECT_EQ(console_cursor_column(), 25);
