@@ -145,7 +145,7 @@ TEST_F(redit_test, mload_makes_its_reset_first_then_opens_its_editor) {
 
   // The first mobile of the list, the hermit, with a rock to carry.
   headless_reset();
-  clear_records();
+  area.close_area();
   build_walk_area(area);
   look("mload", "1\r5C1\r" + esc + esc + esc);
   expect_view_from_row_two();
@@ -176,7 +176,7 @@ TEST_F(redit_test, an_incomplete_load_asks_and_may_delete_itself) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.line) + " " + c.answer);
     headless_reset();
-    clear_records();
+    area.close_area();
     build_walk_area(area);
     std::string output = run(c.line, esc + c.answer + c.then);
     EXPECT_EQ(reset_letters(mob_resets), c.mob_letters);
