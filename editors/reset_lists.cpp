@@ -1,5 +1,6 @@
 // The mob, object and put reset lists: one row "left -> right" per reset,
 // in list order, each part the record its vnum names.
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -11,24 +12,47 @@
 
 namespace {
 
-// The record of each vnum nearest the head of its list, as find_mob,
-// find_obj and find_room give it, without a walk of the list per row.
-template <typename record> class vnum_index {
+// The name of the record of each vnum nearest the head of its list, as
+// find_mob, find_obj and find_room would give it, without a walk of the
+// list per row. The names are copied into one block in list order and the
+// slots run from the lowest vnum to the highest, so that a list of a large
+// area reads from little memory.
+class name_index {
 public:
-  explicit vnum_index(const record *head) : slots(65536, nullptr) {
+  template <typename record>
+  name_index(const record *head, const char *(*name_of)(const record &)) {
+    if (head == nullptr)
+      return;
+    lowest = highest = head->vnum;
     for (const record *p = head; p != nullptr; p = p->next) {
-      const record *&slot = slots[slot_of(p->vnum)];
-      if (slot == nullptr)
-        slot = p;
+      lowest = p->vnum < lowest ? p->vnum : lowest;
+      highest = p->vnum > highest ? p->vnum : highest;
+    }
+    starts.assign(static_cast<size_t>(highest - lowest + 1), absent);
+    for (const record *p = head; p != nullptr; p = p->next) {
+      uint32_t &start = starts[static_cast<size_t>(p->vnum - lowest)];
+      if (start != absent)
+        continue; // the one nearer the head stays
+      start = static_cast<uint32_t>(names.size());
+      // A line break in a name would split its row in two.
+      for (const char *c = text_or_empty(name_of(*p)); *c != '\0'; c++)
+        names.push_back(*c == '\n' || *c == '\r' ? ' ' : *c);
+      names.push_back('\0');
     }
   }
-  const record *find(int16_t vnum) const { return slots[slot_of(vnum)]; }
+  // The name, or null when no record has the vnum.
+  const char *find(int16_t vnum) const {
+    if (starts.empty() || vnum < lowest || vnum > highest)
+      return nullptr;
+    uint32_t start = starts[static_cast<size_t>(vnum - lowest)];
+    return start == absent ? nullptr : names.data() + start;
+  }
 
 private:
-  static size_t slot_of(int16_t vnum) {
-    return static_cast<size_t>(static_cast<int>(vnum) + 32768);
-  }
-  std::vector<const record *> slots;
+  static constexpr uint32_t absent = UINT32_MAX;
+  int16_t lowest = 0, highest = 0;
+  std::vector<uint32_t> starts;
+  std::vector<char> names;
 };
 
 const char *mobile_name(const mob_class &mobile) {
@@ -42,9 +66,7 @@ const char *room_name(const room_class &room) {
 }
 
 // "(None)", "#%i: " and the name, or "#%i: (Unknown)".
-template <typename record>
-void append_part(std::string &text, const vnum_index<record> &index,
-                 int16_t vnum, const char *(*name_of)(const record &)) {
+void append_part(std::string &text, const name_index &index, int16_t vnum) {
   if (vnum <= 0) {
     text += "(None)";
     return;
@@ -52,27 +74,17 @@ void append_part(std::string &text, const vnum_index<record> &index,
   char number[16];
   snprintf(number, sizeof number, "#%i: ", vnum);
   text += number;
-  const record *found = index.find(vnum);
-  if (found == nullptr) {
-    text += "(Unknown)";
-    return;
-  }
-  // A line break in a name would split its row in two.
-  for (const char *p = text_or_empty(name_of(*found)); *p != '\0'; p++)
-    text.push_back(*p == '\n' || *p == '\r' ? ' ' : *p);
+  const char *name = index.find(vnum);
+  text += name == nullptr ? "(Unknown)" : name;
 }
 
-template <typename left_record, typename right_record>
-void append_row(std::string &text, const vnum_index<left_record> &left,
-                int16_t left_vnum,
-                const char *(*left_name)(const left_record &),
-                const vnum_index<right_record> &right, int16_t right_vnum,
-                const char *(*right_name)(const right_record &)) {
+void append_row(std::string &text, const name_index &left, int16_t left_vnum,
+                const name_index &right, int16_t right_vnum) {
   if (!text.empty())
     text.push_back('\n');
-  append_part(text, left, left_vnum, left_name);
+  append_part(text, left, left_vnum);
   text += " -> ";
-  append_part(text, right, right_vnum, right_name);
+  append_part(text, right, right_vnum);
 }
 
 int count_resets(const reset_class *list, bool only_m) {
@@ -177,26 +189,24 @@ const list_rules<reset_class> put_reset_rules = {
 } // namespace
 
 void mob_reset_list_text(std::string &text) {
-  vnum_index<mob_class> mobiles(mob_list);
-  vnum_index<room_class> rooms(room_list);
+  name_index mobiles(mob_list, mobile_name);
+  name_index rooms(room_list, room_name);
   for (const reset_class *p = mob_resets; p != nullptr; p = p->next)
     if (p->command == 'M')
-      append_row(text, mobiles, p->arg1, mobile_name, rooms, p->arg3,
-                 room_name);
+      append_row(text, mobiles, p->arg1, rooms, p->arg3);
 }
 
 void object_reset_list_text(std::string &text) {
-  vnum_index<obj_class> objects(obj_list);
-  vnum_index<room_class> rooms(room_list);
+  name_index objects(obj_list, object_name);
+  name_index rooms(room_list, room_name);
   for (const reset_class *p = obj_resets; p != nullptr; p = p->next)
-    append_row(text, objects, p->arg1, object_name, rooms, p->arg3, room_name);
+    append_row(text, objects, p->arg1, rooms, p->arg3);
 }
 
 void put_reset_list_text(std::string &text) {
-  vnum_index<obj_class> objects(obj_list);
+  name_index objects(obj_list, object_name);
   for (const reset_class *p = put_resets; p != nullptr; p = p->next)
-    append_row(text, objects, p->arg1, object_name, objects, p->arg3,
-               object_name);
+    append_row(text, objects, p->arg1, objects, p->arg3);
 }
 
 void mob_reset_list_screen(area_class &area) {
