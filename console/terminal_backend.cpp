@@ -52,9 +52,10 @@ bool too_small = false;
 int shown_cursor = -1; // the curs_set state last sent
 
 // Signals that end the program: the handler only notes the first that
-// came, and the key wait ends the program from normal context (restoring
-// the terminal, any work the ending action saves, then the signal's own
-// default action), so nothing unsafe ever runs inside a handler. The
+// came, and the key wait (where the single-threaded program always comes
+// back to) ends the program from normal context: the ending action's
+// work, the terminal restored, then the signal's own default action. So
+// nothing that is unsafe in a handler ever runs inside one. The
 // fault signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP,
 // SIGSYS) keep their defaults: their state cannot be trusted, and the
 // sanitizers report them.
