@@ -1,5 +1,5 @@
 // The world check: every file read in the server's order with the reader's
-// log, then three walks over the logs — records as they are defined,
+// log, then three walks over the logs: records as they are defined,
 // references as the server resolves them while it reads, and what can
 // only be judged once the whole world is known.
 #include "area/world_check.h"
@@ -15,7 +15,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <strings.h>
 #include <unordered_set>
 
 #include "area/area_class.h"
@@ -125,8 +124,8 @@ struct world_file {
 // only when it comes before the reference.
 template <typename record> struct definition {
   record *first = nullptr;
-  size_t file = 0;
-  size_t entry = 0;
+  uint32_t file = 0;
+  uint32_t entry = 0;
   int32_t line = 0;
 };
 
@@ -314,7 +313,8 @@ private:
               " is defined twice; first at " + place(known.file, known.line));
       return;
     }
-    known = definition<record>{made, f, e, entry.line};
+    known = definition<record>{made, static_cast<uint32_t>(f),
+                               static_cast<uint32_t>(e), entry.line};
   }
 
   void define_records(size_t f, const known_names &known) {
@@ -618,7 +618,8 @@ void read_world_file(world_file &file, world_checker &checker,
   }
   FILE *stream = file_open_regular(file.name.c_str());
   if (stream == nullptr) {
-    refuse(strerror(errno != 0 ? errno : EACCES));
+    refuse(std::string("cannot be opened: ") +
+           strerror(errno != 0 ? errno : EACCES));
     return;
   }
   area_class header;
@@ -715,12 +716,10 @@ world_check_result check_world(const std::vector<std::string> &names) {
 }
 
 world_check_result check_folder_world() {
-  world_check_result result;
   struct stat info;
-  if (stat(area_list_name, &info) != 0) {
-    std::vector<std::string> names = list_area_files();
-    return check_world(names);
-  }
+  if (stat(area_list_name, &info) != 0)
+    return check_world(list_area_files());
+  world_check_result result;
   std::vector<world_file> files;
   FILE *list = S_ISREG(info.st_mode) ? fopen(area_list_name, "r") : nullptr;
   if (list == nullptr) {
