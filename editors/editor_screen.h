@@ -387,34 +387,14 @@ int16_t act_on_key(record &r, const key_action<record> &action,
   return editor_stay;
 }
 
-// The loop of every editor: labels once, then values and one key at a
-// time until a key leaves. The screen is cleared before it returns.
+// Values and one key at a time until a key leaves; gives back what that
+// key gave. An editor that edits copies of some fields stores them back
+// with after_key, which runs after every key that acted. Nothing is drawn
+// besides the values and nothing is cleared: the caller owns the screen
+// or window around them.
 template <typename record>
-int16_t run_editor(record &r, const editor_screen<record> &screen) {
-  editor_parts::draw_labels(screen.labels, screen.label_count);
-  for (;;) {
-    draw_editor_values(r, screen);
-    int key = editor_parts::read_editor_key();
-    if (key == 0)
-      continue;
-    for (size_t i = 0; i < screen.key_count; i++) {
-      if (screen.keys[i].key != key)
-        continue;
-      int16_t result = act_on_key(r, screen.keys[i], screen);
-      if (result != editor_stay) {
-        util_class().clear_screen();
-        return result;
-      }
-      break;
-    }
-  }
-}
-
-// Values and one key at a time until a key leaves, for an editor whose
-// window of its own, in colours apart from its pickers', holds the labels;
-// nothing is cleared, since closing the window gives the screen back.
-template <typename record>
-int16_t run_editor_keys(record &r, const editor_screen<record> &screen) {
+int16_t run_editor_keys(record &r, const editor_screen<record> &screen,
+                        void (*after_key)(record &) = nullptr) {
   for (;;) {
     draw_editor_values(r, screen);
     int key = editor_parts::read_editor_key();
@@ -422,11 +402,23 @@ int16_t run_editor_keys(record &r, const editor_screen<record> &screen) {
       if (screen.keys[i].key != key)
         continue;
       int16_t result = act_on_key(r, screen.keys[i], screen);
+      if (after_key != nullptr)
+        after_key(r);
       if (result != editor_stay)
         return result;
       break;
     }
   }
+}
+
+// The loop of every full-screen editor: labels once, then the keys until
+// one leaves. The screen is cleared before it returns.
+template <typename record>
+int16_t run_editor(record &r, const editor_screen<record> &screen) {
+  editor_parts::draw_labels(screen.labels, screen.label_count);
+  int16_t result = run_editor_keys(r, screen);
+  util_class().clear_screen();
+  return result;
 }
 
 #endif

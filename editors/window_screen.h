@@ -54,20 +54,7 @@ int16_t run_in_window(record &r, const window_layout &frame,
                                 screen.frame_colour, window_text_colour,
                                 screen.hilite_colour);
   window->draw();
-  int16_t result = editor_stay;
-  while (result == editor_stay) {
-    draw_editor_values(r, screen);
-    int key = editor_parts::read_editor_key();
-    if (key == 0)
-      continue;
-    for (size_t i = 0; i < screen.key_count; i++)
-      if (screen.keys[i].key == key) {
-        result = act_on_key(r, screen.keys[i], screen);
-        if (store != nullptr)
-          store(r);
-        break;
-      }
-  }
+  int16_t result = run_editor_keys(r, screen, store);
   delete window;
   free(text);
   return result;
