@@ -1,5 +1,8 @@
 #include "tests/area/area_fixture.h"
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "area/area_file.h"
@@ -74,4 +77,19 @@ void expect_parse_failure(const std::function<void()> &read,
     EXPECT_EQ(failure.message, message);
     EXPECT_EQ(failure.line, line);
   }
+}
+
+std::vector<std::string> corpus_files(const std::string &folder) {
+  std::vector<std::string> names;
+  DIR *dir = opendir(folder.c_str());
+  if (dir == nullptr)
+    return names;
+  while (struct dirent *entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".are")
+      names.push_back(folder + "/" + name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }

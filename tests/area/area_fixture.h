@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "area/area_class.h"
 #include "tests/support/test_support.h"
@@ -31,6 +32,9 @@ std::string regex_quote(const std::string &text);
 
 // The report a fatal parse error gives for a message at a line.
 std::string parse_report(const std::string &message, int line);
+
+// The ".are" files of a folder, as paths, in name order.
+std::vector<std::string> corpus_files(const std::string &folder);
 
 // The read must stop with a parse error of that message and line.
 void expect_parse_failure(const std::function<void()> &read,

@@ -14,21 +14,6 @@ namespace {
 
 using corpus_test = area_test;
 
-std::vector<std::string> corpus_files(const std::string &folder) {
-  std::vector<std::string> names;
-  DIR *dir = opendir(folder.c_str());
-  if (dir == nullptr)
-    return names;
-  while (struct dirent *entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name.size() > 4 && name.substr(name.size() - 4) == ".are")
-      names.push_back(folder + "/" + name);
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 template <typename record> int count(record *head) {
   int n = 0;
   for (; head != nullptr; head = head->next)

@@ -9,6 +9,7 @@
 #include "area/tokenizer.h"
 #include "tests/area/area_dump.h"
 #include "tests/area/area_fixture.h"
+#include "tests/support/block_area.h"
 
 namespace {
 
@@ -435,47 +436,13 @@ TEST_F(reader_test, the_error_can_be_taken_back_as_a_result) {
 
 namespace {
 
-// The same mobiles, shops, specials, resets and help entries, in one block
-// of each kind or in a block per record.
-std::string blocks_of(int n, bool repeated) {
-  std::string mobiles, shops, specials, resets, helps;
-  for (int v = 1; v <= n; v++) {
-    std::string vnum = std::to_string(v);
-    std::string mobile = "#" + vnum + "\nk~\nkeeper " + vnum +
-                         "~\nl\n~\n~\n1 0 0 S\n5 0 0 0d0+0 0d0+0\n0 0\n8 8 1\n";
-    std::string shop = vnum + " " + vnum + " 2 3 4 5 100 100 0 23\n";
-    std::string special = "M " + vnum + " spec_" + vnum + "\n";
-    std::string reset = "M 0 " + vnum + " 1 " + vnum + "\nG 0 " + vnum + " 1\n";
-    std::string help = vnum + " keeper" + vnum + "~\nA keeper.\n~\n";
-    if (repeated) {
-      mobiles += "#MOBILES\n" + mobile + "#0\n";
-      shops += "#SHOPS\n" + shop + "0\n";
-      specials += "#SPECIALS\n" + special + "S\n";
-      resets += "#RESETS\n" + reset + "S\n";
-      helps += "#HELPS\n" + help + "0 $~\n";
-    } else {
-      mobiles += mobile;
-      shops += shop;
-      specials += special;
-      resets += reset;
-      helps += help;
-    }
-  }
-  if (repeated)
-    return "#AREA Blocks~\n" + helps + mobiles + resets + shops + specials +
-           "#$\n";
-  return "#AREA Blocks~\n#HELPS\n" + helps + "0 $~\n#MOBILES\n" + mobiles +
-         "#0\n#RESETS\n" + resets + "S\n#SHOPS\n" + shops + "0\n#SPECIALS\n" +
-         specials + "S\n#$\n";
-}
-
 TEST_F(reader_test, many_small_blocks_read_as_one_block_of_each_kind) {
-  read_area_text(blocks_of(60, false));
+  read_area_text(block_area(60, false));
   const std::string one_block = dump_area(area);
   EXPECT_NE(one_block.find("spec_60"), std::string::npos);
   EXPECT_NE(one_block.find(" shop 60 2 3 4 5"), std::string::npos);
   area.close_area();
-  read_area_text(blocks_of(60, true));
+  read_area_text(block_area(60, true));
   EXPECT_EQ(dump_area(area), one_block);
 }
 

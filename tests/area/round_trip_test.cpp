@@ -166,21 +166,6 @@ TEST_F(round_trip_test, comments_with_line_breaks_read_back) {
   EXPECT_EQ(dump_area(area), first);
 }
 
-std::vector<std::string> corpus_files(const std::string &folder) {
-  std::vector<std::string> names;
-  DIR *dir = opendir(folder.c_str());
-  if (dir == nullptr)
-    return names;
-  while (struct dirent *entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name.size() > 4 && name.substr(name.size() - 4) == ".are")
-      names.push_back(folder + "/" + name);
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Whatever the reader accepts reads back, from what the writer made of it,
 // as the same records.
 void expect_reads_back(round_trip_test &test, area_class &area,
