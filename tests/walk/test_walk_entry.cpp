@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "area/area_file.h"
 #include "tests/walk/walk_fixture.h"
 #include "walk/walk.h"
 
@@ -225,8 +226,14 @@ TEST_F(walk_screen_test, a_list_file_broken_mid_walk_counts_as_missing) {
   // The walk went on, and what it changed is in the area to be saved.
   room_class *gate = find_room(300);
   ASSERT_NE(gate, nullptr);
-  EXPECT_GT(gate->exits[0].to_room, 0);
-  EXPECT_NE(find_room(gate->exits[0].to_room), nullptr);
+  int16_t made = gate->exits[0].to_room;
+  EXPECT_GT(made, 0);
+  EXPECT_NE(find_room(made), nullptr);
+  free(area.file_name);
+  area.file_name = copy_text("SAVED.ARE");
+  ASSERT_TRUE(save_area(area));
+  EXPECT_NE(read_file("SAVED.ARE").find("#" + std::to_string(made) + "\n"),
+            std::string::npos);
 }
 
 TEST_F(walk_screen_test, names_are_read_afresh_at_each_use) {
