@@ -413,6 +413,50 @@ TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
   EXPECT_EQ(potion.values[1], 999);
 }
 
+TEST_F(object_editor_test, a_missing_list_is_named_and_the_field_stays) {
+  // Each picker names the file as the editor spells it; the field keeps
+  // its number and shows as not listed.
+  struct {
+    const char *file;
+    int16_t type;
+    std::vector<int> keys; // up to the answer to the message box
+    const char *spelled;
+    int left, row, right; // the field afterwards; left 0: not shown
+  } cases[] = {
+      {"ITYPES.LST", 5, {'4', ' '}, "itypes.lst", 15, 11, 39},
+      {"OBJFLAGS.LST", 5, {'6', ' '}, "objflags.lst", 0, 0, 0},
+      {"WEARFLAG.LST", 5, {'7', ' '}, "wearflag.lst", 0, 0, 0},
+      {"DAMTYPES.LST", 5, {'8', '3', ' '}, "damtypes.lst", 44, 13, 54},
+      {"LIQTYPES.LST", 17, {'8', '3', ' '}, "liqtypes.lst", 43, 13, 58},
+      {"APPLIES.LST", 5, {'9', enter, '1', ' '}, "applies.lst", 34, 11, 58},
+  };
+  for (const auto &c : cases) {
+    fresh_screen();
+    copy_demo_lists();
+    remove(c.file);
+    obj_class *object = new obj_class(301);
+    object->item_type = c.type;
+    object->object_flags = 4;
+    object->values[2] = object->values[3] = 3;
+    object->applies = new apply_entry;
+    object->applies->location = 1;
+    press(c.keys);
+    show(*object);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  std::string("\n   Couldn't open file: ") + c.spelled})
+        << c.file;
+    EXPECT_EQ(object->item_type, c.type) << c.file;
+    EXPECT_EQ(object->object_flags, 4u) << c.file;
+    EXPECT_EQ(object->wear_flags, 1u) << c.file;
+    EXPECT_EQ(object->values[2], 3) << c.file;
+    EXPECT_EQ(object->values[3], 3) << c.file;
+    EXPECT_EQ(object->applies->location, 1) << c.file;
+    if (c.left != 0)
+      expect_white(c.left, c.row, c.right, "(Unknown)");
+  }
+}
+
 TEST_F(object_editor_test, the_object_list_opens_it_and_asks_before_delete) {
   obj_class *key = add_object(301, "a key");
   add_object(300, "a chest")->item_type = 15;
