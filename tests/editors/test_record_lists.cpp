@@ -182,6 +182,39 @@ TEST_F(record_list_test, reset_rows_name_both_sides_cut_at_56) {
                                 padded("#3101: a coin -> #7: (Unknown)", 56)}));
 }
 
+TEST_F(record_list_test, mob_reset_rows_count_only_the_m_resets) {
+  add_mobile(3000, "a guard");
+  add_mobile(3001, "the mayor");
+  add_room(3010, "The Temple");
+  add_room(3011, "The Gate");
+  add_object(3100, "a sword");
+  add_reset('M', 3000, 3010);
+  add_reset('E', 3100, 16);
+  add_reset('G', 3100, 0);
+  add_reset('M', 3001, 3011);
+  add_reset('G', 3100, 0);
+  // Row 1 is the second 'M' reset, not the 'E' that stands second.
+  press({down, enter});
+  leave_waiting([&] { mob_reset_list_screen(area); });
+  EXPECT_EQ(headless_text_at(12, 2, 17), "#3001: the mayor ");
+  EXPECT_EQ(headless_text_at(13, 4, 15), "#3011: The Gate");
+  fresh_screen();
+  press({down, enter, esc});
+  leave_waiting([&] { mob_reset_list_screen(area); });
+  EXPECT_EQ(bar_row(13, 8, 18), 9);
+  // A new reset, made whole in its editor: the bar comes back on the
+  // last of the three 'M' rows, whatever the resets in between.
+  fresh_screen();
+  press({'C', '1', enter, '2', enter, esc});
+  leave_waiting([&] { mob_reset_list_screen(area); });
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(count_resets(mob_resets), 6);
+  EXPECT_EQ(bar_row(13, 8, 18), 10);
+  // The pickers start on the heads of their lists.
+  EXPECT_EQ(headless_text_at(13, 10, 31), "#3001: the mayor -> #3011: The ");
+  EXPECT_EQ(headless_text_at(13, 11, 10), std::string(10, ' '));
+}
+
 TEST_F(record_list_test, reset_rows_name_the_record_nearest_the_head) {
   add_mobile(3001, "the later one");
   add_mobile(3001, "the first one");

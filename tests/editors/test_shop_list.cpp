@@ -64,6 +64,18 @@ TEST_F(shop_list_test, an_empty_list_shows_its_window_and_footer) {
   }
 }
 
+TEST_F(shop_list_test, c_then_esc_on_an_empty_list_makes_nothing) {
+  add_mobile(300, "the baker");
+  press({'C', esc});
+  look();
+  EXPECT_EQ(find_mob(300)->shop, nullptr);
+  // The shop list again, as empty as before.
+  EXPECT_EQ(attribute_at(21, 6), 15);
+  EXPECT_EQ(headless_text_at(27, 21, 26), "Press 'C' to Create a Shop");
+  EXPECT_EQ(rows(1), std::vector<std::string>{padded("")});
+  EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(shop_list_test, rows_are_the_keepers_in_list_order) {
   // mob_list: 305, 300, 301, 302, 303; not sorted by the shop list.
   add_mobile(303, "a long name that the window cuts at thirty")->new_shop();
