@@ -3,10 +3,6 @@
 
 namespace list_parts {
 
-void editor_comes_later(util_class &util) {
-  util.message_box("\n   That Editor Comes in a Later Step.");
-}
-
 void no_free_vnum(util_class &util) {
   util.message_box("\n   No Free Vnum is Left.");
 }

@@ -28,7 +28,7 @@ template <typename record> struct list_rules {
   record *(*at_row)(int row);
   // A new record as 'C' makes it, or null (after saying why).
   record *(*create)(area_class &area);
-  // The record's editor; null while it comes in a later step.
+  // The record's editor.
   int16_t (*edit)(record &r);
   // Fills a new record from the edited one; null when the list has no copy.
   void (*copy)(record &copy, const record &edited);
@@ -39,8 +39,6 @@ template <typename record> struct list_rules {
 
 // Shared by the lists and their tests.
 namespace list_parts {
-// "\n   That Editor Comes in a Later Step." in a message box.
-void editor_comes_later(util_class &util);
 // "\n   No Free Vnum is Left." in a message box.
 void no_free_vnum(util_class &util);
 // Shows the rows in the list's window from the start row; gives back the
@@ -71,11 +69,6 @@ void run_record_list(area_class &area, const list_rules<record> &rules) {
 
     record *target;
     if (result == -2) {
-      if (rules.edit == nullptr) {
-        remembered = bar;
-        list_parts::editor_comes_later(area);
-        continue;
-      }
       target = rules.create(area);
       if (target == nullptr) {
         remembered = bar;
@@ -84,10 +77,6 @@ void run_record_list(area_class &area, const list_rules<record> &rules) {
       remembered = static_cast<int16_t>(rules.row_count() - 1);
     } else {
       remembered = result;
-      if (rules.edit == nullptr) {
-        list_parts::editor_comes_later(area);
-        continue;
-      }
       target = rules.at_row(result);
       if (target == nullptr)
         continue;
