@@ -270,6 +270,32 @@ TEST_F(reset_editor_test, the_give_window) {
   EXPECT_EQ(give_reset_editor(*g), editor_delete);
 }
 
+TEST_F(reset_editor_test, a_mobile_without_equipment_gets_its_first) {
+  reset_class *m = mob_with_group("G");
+  add_reset('M', 3001, 301);
+  press({'4'});
+  show([&] { mob_reset_editor(*m); });
+  EXPECT_TRUE(window_corners(21, 6, 59, 22, 8));
+  for (int row = 8; row <= 18; row++)
+    EXPECT_EQ(headless_text_at(22, row, 37), std::string(37, ' ')) << row;
+  EXPECT_EQ(attribute_at(37, 7), 0); // nothing hidden above or below
+  EXPECT_EQ(attribute_at(37, 19), 0);
+  EXPECT_EQ(headless_text_at(23, 21, 35),
+            "Press 'C' to Add an Equipment Reset");
+  EXPECT_EQ(colours_at(23, 21, 35), std::string(35, 'f'));
+
+  // Enter on the empty list leaves it; 'C' opens the new reset's window.
+  fresh_screen();
+  press({'4', enter, '4', 'C'});
+  show([&] { mob_reset_editor(*m); });
+  EXPECT_TRUE(window_corners(21, 8, 60, 16, 8));
+  expect_white_value(34, 10, 58, "(None)");
+  expect_white_value(41, 11, 58, "Light");
+  expect_white_value(33, 12, 58, "1");
+  EXPECT_EQ(reset_list_text(mob_resets),
+            "M3000,1,300 E0,1,0 G3100,1,0 M3001,1,301");
+}
+
 TEST_F(reset_editor_test, c_adds_the_first_of_the_group) {
   reset_class *m = mob_with_group("EG");
   add_reset('M', 3001, 301);

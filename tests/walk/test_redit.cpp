@@ -191,6 +191,32 @@ TEST_F(redit_test, an_incomplete_load_asks_and_may_delete_itself) {
   }
 }
 
+TEST_F(redit_test, the_question_stands_over_the_load_editor) {
+  struct {
+    const char *line;
+    const char *first_label;
+  } cases[] = {{"mload", "1. Mobile: (None)"}, {"oload", "1. Object: (None)"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    headless_reset();
+    area.close_area();
+    build_walk_area(area);
+    look(c.line, esc);
+    EXPECT_EQ(character_at(19, 8), 201);
+    EXPECT_EQ(attribute_at(19, 8), 4);
+    EXPECT_EQ(character_at(61, 14), 188);
+    EXPECT_EQ(headless_text_at(21, 11, 32), incomplete_first_line);
+    EXPECT_EQ(headless_text_at(21, 12, 35),
+              "   will be Deleted.  Continue(Y/N)?");
+    EXPECT_EQ(attribute_at(24, 11), 12);
+    // The editor stands around it, the walk's lines are gone.
+    EXPECT_EQ(headless_text_at(1, 2, 17), c.first_label);
+    EXPECT_EQ(attribute_at(1, 2), 11);
+    EXPECT_EQ(attribute_at(12, 2), 15);
+    EXPECT_EQ(row_of("[300] The Gate"), 0);
+  }
+}
+
 TEST_F(redit_test, oload_puts_the_object_here) {
   // Objects: the rock (3106) heads the list.
   std::string output = run("oload", "1\r" + esc);
