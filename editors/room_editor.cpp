@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "editors/editor_screen.h"
 #include "editors/exit_editor.h"
@@ -64,17 +65,21 @@ void show_keywords(room_class &room, const value_cell<room_class> &cell) {
   const extra_desc *e = room.extra_descriptions;
   for (int i = 0; i < rows; i++) {
     int16_t row = static_cast<int16_t>(first_keyword_row + i);
-    const char *text = "";
-    char more[32];
+    std::string text;
     if (i < shown) {
-      text = e->keywords;
+      // Keywords read from a file may hold a line break; it shows as a
+      // blank.
+      text = text_or_empty(e->keywords);
+      for (char &c : text)
+        if (c == '\n' || c == '\r')
+          c = ' ';
       e = e->next;
     } else if (i == shown && count > shown) {
+      char more[32];
       snprintf(more, sizeof more, "+ %i more", count - shown);
       text = more;
     }
-    util.put_line(text == nullptr ? "" : text, cell.left, row, cell.right,
-                  value_colour);
+    util.put_line(text.c_str(), cell.left, row, cell.right, value_colour);
   }
 }
 

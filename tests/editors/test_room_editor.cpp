@@ -145,9 +145,12 @@ TEST_F(room_editor_test, a_long_keyword_line_is_cut_at_column_80) {
   room_class *room = new room_class(300);
   append_extra(room->extra_descriptions, std::string(40, 'k').c_str(), "");
   append_extra(room->extra_descriptions, nullptr, "");
+  append_extra(room->extra_descriptions, "read\nfrom a\nfile", "");
   show(*room);
   EXPECT_EQ(headless_text_at(56, 14, 25), std::string(25, 'k'));
   expect_white_value(56, 15, 80, "");
+  // Keywords read from a file may hold a line break; it shows as a blank.
+  expect_white_value(56, 16, 80, "read from a file");
   EXPECT_EQ(headless_row_text(15).substr(0, 6), "Exits:");
 }
 
