@@ -21,7 +21,7 @@ const key_action<reset_class> equipment_keys[] = {
     record_key('1', key_kind::object, &reset_class::arg1, false),
     value_key('2', &reset_class::arg3, "wearloc.lst", false),
     number_key('3', key_kind::unsigned_number, &reset_class::arg2, 33, 12, 3),
-    leave_key<reset_class>('*', editor_delete),
+    custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };
 

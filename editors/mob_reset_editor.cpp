@@ -70,7 +70,7 @@ const key_action<reset_class> mob_reset_keys[] = {
     number_key('3', key_kind::unsigned_number, &reset_class::arg2, 11, 6, 3),
     custom_key('4', equipment_list),
     custom_key('5', inventory_list),
-    leave_key<reset_class>('*', editor_delete),
+    custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };
 

@@ -21,7 +21,7 @@ const key_action<reset_class> put_reset_keys[] = {
     record_key('1', key_kind::object, &reset_class::arg1, false),
     record_key('2', key_kind::object, &reset_class::arg3, false),
     number_key('3', key_kind::unsigned_number, &reset_class::arg2, 11, 6, 3),
-    leave_key<reset_class>('*', editor_delete),
+    custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };
 

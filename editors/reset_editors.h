@@ -37,5 +37,7 @@ int group_size(const reset_class &m_reset);
 // world, so leaving asks first: Y deletes it (an 'M' reset with its
 // group) and gives editor_deleted_itself, any other key editor_stay.
 int16_t leave_reset_editor(reset_class &reset);
+// '*': a delete, or for a reset that names nothing yet the same question.
+int16_t delete_from_reset_editor(reset_class &reset);
 
 #endif

@@ -22,6 +22,14 @@ bool names_all_it_needs(const reset_class &reset) {
 
 } // namespace
 
+// '*' on a reset the game could not load is the same question: from the
+// walk-through, where '*' deletes nothing, it would stay behind.
+int16_t delete_from_reset_editor(reset_class &reset) {
+  if (names_all_it_needs(reset))
+    return editor_delete;
+  return leave_reset_editor(reset);
+}
+
 int16_t leave_reset_editor(reset_class &reset) {
   if (names_all_it_needs(reset))
     return editor_keep;

@@ -379,26 +379,28 @@ TEST_F(reset_editor_test, leaving_an_incomplete_reset_asks_first) {
       add_reset('M', 3001, 301); // not its group
       bool yes = answer == 'Y' || answer == 'y';
       // Without a question Esc leaves at once; after any answer but yes
-      // the editor is still there and '*' leaves it.
+      // the editor is still there, and '*' asks the same question again,
+      // answered yes.
       press({esc});
       if (c.asks)
         press({answer});
       if (c.asks && !yes)
-        press({'*'});
+        press({'*', 'y'});
       int16_t result = c.editor(*reset);
       EXPECT_EQ(headless_keys_left(), 0);
       if (!c.asks) {
         EXPECT_EQ(result, editor_keep);
         EXPECT_TRUE(messages().empty());
       } else {
-        EXPECT_EQ(messages(), std::vector<std::string>{incomplete});
-        EXPECT_EQ(result, yes ? editor_deleted_itself : editor_delete);
+        std::vector<std::string> asked(yes ? 1 : 2, incomplete);
+        EXPECT_EQ(messages(), asked);
+        EXPECT_EQ(result, editor_deleted_itself);
       }
       int count = count_resets(*list);
       int expected = c.letter == 'M'                      ? 4
                      : c.letter == 'O' || c.letter == 'P' ? 1
                                                           : 3;
-      if (c.asks && yes) {
+      if (c.asks) {
         // An 'M' reset goes with its group, nothing beyond it.
         expected = c.letter == 'M' ? 1 : expected - 1;
         if (c.letter == 'M') {

@@ -169,7 +169,9 @@ TEST_F(redit_test, an_incomplete_load_asks_and_may_delete_itself) {
     int objects;
   } cases[] = {
       {"mload", "Y", "", "MEEGMEMGMMMMM", 7},
-      {"mload", "n", "*", "MEEGMEMGMMMMMM", 7}, // '*' only closes
+      // '*' asks the same, since from the walk it would delete nothing.
+      {"mload", "n", "*y", "MEEGMEMGMMMMM", 7},
+      {"mload", "n", "*n\x1bY", "MEEGMEMGMMMMM", 7},
       {"oload", "y", "", "MEEGMEMGMMMMM", 7},
       {"oload", "N", "1\r\x1b", "MEEGMEMGMMMMM", 8},
   };
