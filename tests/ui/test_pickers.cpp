@@ -243,25 +243,25 @@ TEST_F(pick_name_test, escape_returns_the_old_name_itself) {
 }
 
 TEST_F(pick_name_test, names_that_cannot_be_stored_as_one_word_are_left_out) {
-  // Read back up to the first blank, "spec two" would become "spec"; an
+  // Read back up to the first blank, "guard two" would become "guard"; an
   // empty name would become no name at all.
-  write_file("SPECFUNS.LST", "spec_one~\nspec two~\n~\nspec\tthree~\n"
-                             "spec_four~\nEND~\n");
+  write_file("SPECFUNS.LST", "guard_one~\nguard two~\n~\nguard\tthree~\n"
+                             "guard_four~\nEND~\n");
   leave_waiting([&] { util.pick_name(nullptr, "SPECFUNS.LST", 4, 12); });
   EXPECT_EQ(headless_text_at(28, 8, 10), "(None)    ");
-  EXPECT_EQ(headless_text_at(28, 9, 10), "spec_one  ");
-  EXPECT_EQ(headless_text_at(28, 10, 10), "spec_four ");
+  EXPECT_EQ(headless_text_at(28, 9, 10), "guard_one ");
+  EXPECT_EQ(headless_text_at(28, 10, 10), "guard_four");
   EXPECT_EQ(headless_text_at(28, 11, 10), std::string(10, ' '));
 
   // The rows map to the names shown, and a stored name with a blank has
   // no entry: the bar starts on "(None)".
   headless_reset();
   press({down, down, enter});
-  char *result = util.pick_name(copy_text("spec two"), "SPECFUNS.LST", 4, 12);
-  EXPECT_STREQ(result, "spec_four");
+  char *result = util.pick_name(copy_text("guard two"), "SPECFUNS.LST", 4, 12);
+  EXPECT_STREQ(result, "guard_four");
   free(result);
   leave_waiting(
-      [&] { util.pick_name(copy_text("spec two"), "SPECFUNS.LST", 4, 12); });
+      [&] { util.pick_name(copy_text("guard two"), "SPECFUNS.LST", 4, 12); });
   EXPECT_EQ(bar_row(28, 8, 18), 8);
 }
 
