@@ -66,9 +66,6 @@ FILE *open_area_file(const std::string &name) {
   return stream;
 }
 
-bool is_yes(char key) {
-  return key == 'Y' || key == 'y';
-}
 bool is_no(char key) {
   return key == 'N' || key == 'n';
 }

@@ -29,7 +29,7 @@ char *read_word_copy(FILE *stream) {
 
 // Replaces a text only once the new one is read, so that a failed read
 // never leaves a freed text behind in the record.
-void replace_text(char *&field, FILE *stream) {
+void replace_by_read_text(char *&field, FILE *stream) {
   char *text = read_text_copy(stream);
   free(field);
   field = text;
@@ -189,8 +189,8 @@ void read_room(reading &file, room_class *room, FILE *stream) {
         parse_error("Door Number Out of Range");
       file.note_exit(direction, line);
       exit_entry &exit = room->exits[direction];
-      replace_text(exit.description, stream);
-      replace_text(exit.keywords, stream);
+      replace_by_read_text(exit.description, stream);
+      replace_by_read_text(exit.keywords, stream);
       exit.door_type = read_integer(stream);
       exit.key = read_integer(stream);
       exit.to_room = read_integer(stream);
@@ -358,7 +358,7 @@ void read_blocks(area_class &area, FILE *stream, reading_log *log) {
     if (strcmp(name, "$") == 0) {
       return;
     } else if (strcmp(name, "AREA") == 0) {
-      replace_text(area.area_string, stream);
+      replace_by_read_text(area.area_string, stream);
     } else if (strcmp(name, "HELPS") == 0) {
       read_helps(file, stream);
     } else if (strcmp(name, "MOBILES") == 0) {

@@ -286,3 +286,9 @@ char *copy_text(const char *text) {
   memcpy(copy, text, length + 1);
   return copy;
 }
+
+void replace_text(char *&field, const char *text) {
+  char *copy = copy_text(text); // first: the text may be the field's own
+  free(field);
+  field = copy;
+}

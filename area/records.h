@@ -190,6 +190,8 @@ void sort_by_vnum(room_class *&list);
 
 // A heap copy of a text (null stays null).
 char *copy_text(const char *text);
+// Frees the field's text and stores a copy of the new one.
+void replace_text(char *&field, const char *text);
 // True when a text is null or empty.
 inline bool text_absent(const char *text) {
   return text == nullptr || *text == '\0';

@@ -97,7 +97,7 @@ bool ask_delete(util_class &util, const char *kind, int16_t vnum,
     snprintf(question, sizeof question, "\n      Delete %s #%i(Y/N)?", kind,
              vnum);
   char key = util.message_box(question);
-  return key == 'Y' || key == 'y';
+  return is_yes(key);
 }
 
 bool ask_delete_mob_reset(util_class &util, const reset_class &m_reset) {
@@ -110,5 +110,5 @@ bool ask_delete_mob_reset(util_class &util, const reset_class &m_reset) {
            "Resets(Y/N)?",
            members);
   char key = util.message_box(question);
-  return key == 'Y' || key == 'y';
+  return is_yes(key);
 }

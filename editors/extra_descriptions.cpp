@@ -33,7 +33,7 @@ int16_t leave_extra(extra_desc &extra) {
   char key = util_class().message_box(
       " Extra Description has no Keywords and\n will be Deleted.  "
       "Continue(Y/N)?");
-  return key == 'Y' || key == 'y' ? editor_delete : editor_stay;
+  return is_yes(key) ? editor_delete : editor_stay;
 }
 
 const key_action<extra_desc> extra_keys[] = {

@@ -58,11 +58,6 @@ const key_action<mob_class> mobile_keys[] = {
 const editor_screen<mob_class> mobile_screen =
     make_editor_screen(mobile_labels, mobile_values, mobile_keys, 4, 12);
 
-void replace_text(char *&field, const char *text) {
-  free(field);
-  field = copy_text(text);
-}
-
 } // namespace
 
 int16_t mobile_editor(mob_class &mobile) {

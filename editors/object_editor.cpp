@@ -90,7 +90,7 @@ void ask_about_unknown_spells(obj_class &object) {
     return;
   char key = object.message_box(
       "\n   Unknown Spell Numbers will be\n   Set to None.  Continue(Y/N)?");
-  if (key != 'Y' && key != 'y')
+  if (!is_yes(key))
     return;
   for (int i = 0; i < 4; i++)
     if ((unknown & (1u << i)) != 0)

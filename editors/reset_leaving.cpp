@@ -35,7 +35,7 @@ int16_t leave_reset_editor(reset_class &reset) {
     return editor_keep;
   char key = reset.message_box("\n   The Reset is not Complete and\n   will be "
                                "Deleted.  Continue(Y/N)?");
-  if (key != 'Y' && key != 'y')
+  if (!is_yes(key))
     return editor_stay;
   delete_mob_reset_group(&reset);
   return editor_deleted_itself;

@@ -60,7 +60,7 @@ bool may_renumber(util_class &util, const revnum_table &table) {
   char key = util.message_box(" *WARNING*: The Area Numbers you are\n"
                               " Re-Vnumming to must be Unique or Bad\n"
                               " Things may happen. Continue(Y/N)?");
-  return key == 'Y' || key == 'y';
+  return is_yes(key);
 }
 
 } // namespace

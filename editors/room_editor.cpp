@@ -136,11 +136,6 @@ const key_action<room_class> room_keys[] = {
 const editor_screen<room_class> room_screen =
     make_editor_screen(room_labels, room_values, room_keys, 2, 10);
 
-void replace_text(char *&field, const char *text) {
-  free(field);
-  field = copy_text(text);
-}
-
 } // namespace
 
 int16_t room_editor(room_class &room) {

@@ -38,7 +38,7 @@ mob_class *new_keeper(area_class &area) {
   if (keeper->shop != nullptr) {
     char key = area.message_box("\n   This Mobile already has a Shop.\n"
                                 "        Replace it(Y/N)?");
-    if (key != 'Y' && key != 'y')
+    if (!is_yes(key))
       return nullptr;
   }
   keeper->new_shop();

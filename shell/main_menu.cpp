@@ -103,7 +103,7 @@ void run_main_menu(area_class &area) {
         return;
       util_class util;
       char key = util.message_box("\n   Save Current Area First(Y/N)?");
-      if (key == 'Y' || key == 'y') {
+      if (is_yes(key)) {
         if (!area.is_open() || save_area_action(area))
           return;
         remembered = entry_exit; // not saved: back to the menu

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "area/records.h"
 #include "area/tokenizer.h"
 #include "console/files.h"
 #include "ui/list_file.h"
@@ -43,14 +44,6 @@ bool storable_word(const char *name) {
   return true;
 }
 
-// The list window cuts its text in place and window construction uses the
-// scratch buffer, so every list gets a heap copy of its own.
-char *heap_copy(const std::string &text) {
-  char *copy = static_cast<char *>(malloc(text.size() + 1));
-  memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
-
 FILE *open_list(util_class &util, const char *file_name) {
   FILE *stream = open_list_file(file_name);
   if (stream == nullptr) {
@@ -72,7 +65,9 @@ void report_broken(util_class &util, const char *file_name,
 
 int16_t run_list(std::string &list, int16_t x1, int16_t x2,
                  int16_t frame_colour, int16_t hilite_colour, int16_t start) {
-  char *text = heap_copy(list);
+  // The window cuts its text in place and its construction uses the
+  // scratch buffer, so the list gets a heap copy of its own.
+  char *text = copy_text(list.c_str());
   s_menu *window = new s_menu(text, x1, 6, x2, 20, frame_colour, 7,
                               hilite_colour, nullptr, 0);
   window->draw();
@@ -183,7 +178,7 @@ char *util_class::pick_name(char *current, const char *file_name,
   free(current);
   if (result == 0)
     return nullptr;
-  return heap_copy(names[static_cast<size_t>(result)]);
+  return copy_text(names[static_cast<size_t>(result)].c_str());
 }
 
 uint32_t util_class::pick_flags(uint32_t flags, const char *file_name,
@@ -217,8 +212,8 @@ uint32_t util_class::pick_flags(uint32_t flags, const char *file_name,
     return flags;
   }
 
-  char *text = heap_copy(list);
-  char *mark_text = heap_copy(marks);
+  char *text = copy_text(list.c_str());
+  char *mark_text = copy_text(marks.c_str());
   flag_menu *window = new flag_menu(text, mark_text, 29, 6, 52, 20,
                                     frame_colour, 7, hilite_colour);
   window->draw();

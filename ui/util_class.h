@@ -13,6 +13,11 @@
 const int scratch_buffer_size = 12000;
 extern char scratch_buffer[scratch_buffer_size];
 
+// The answer to a "(Y/N)?" question: Y or y is yes, any other key is not.
+inline bool is_yes(char key) {
+  return key == 'Y' || key == 'y';
+}
+
 class util_class {
 public:
   // Prompts and message boxes.

@@ -25,7 +25,7 @@ bool area_can_be_walked(area_class &area) {
     return true;
   char key = area.message_box(
       "\n   No Rooms have been Created yet.\n          Create one(Y/N)?");
-  if (key != 'Y' && key != 'y')
+  if (!is_yes(key))
     return false;
   if (make_walk_room(area) == nullptr) {
     area.message_box("\n   No Free Vnum is Left for a Room.");
