@@ -145,8 +145,8 @@ void read_object(obj_class *obj, FILE *stream) {
   obj->item_type = read_integer(stream);
   obj->object_flags = read_flag_value(stream);
   obj->wear_flags = read_flag_value(stream);
-  for (int16_t &value : obj->values)
-    value = read_integer(stream);
+  for (int32_t &value : obj->values)
+    value = read_long_integer(stream);
   obj->weight = read_integer(stream);
   obj->cost = read_long_integer(stream);
   obj->cost_per_day = read_long_integer(stream);

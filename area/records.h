@@ -103,7 +103,8 @@ public:
   uint32_t object_flags = 0;
   uint32_t wear_flags = 1;
   int16_t item_type = 5;
-  int16_t values[4] = {0, 0, 0, 0};
+  // Signed 32 bits, as the game keeps them.
+  int32_t values[4] = {0, 0, 0, 0};
   int16_t weight = 5;
   apply_entry *applies = nullptr;
   // Kept as read and written back; not shown by the editor.

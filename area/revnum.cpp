@@ -1,5 +1,7 @@
 #include "area/revnum.h"
 
+#include <cstdint>
+
 #include "area/records.h"
 
 namespace {
@@ -16,8 +18,13 @@ template <typename visit> void for_each_vnum(visit &&at) {
     at(mob->vnum);
   for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next) {
     at(obj->vnum);
-    if (obj->item_type == container_type && obj->values[2] > 0)
-      at(obj->values[2]);
+    // A key value beyond 32767 names no object: it stays as it is.
+    int32_t &key = obj->values[2];
+    if (obj->item_type == container_type && key > 0 && key <= INT16_MAX) {
+      int16_t vnum = static_cast<int16_t>(key);
+      at(vnum);
+      key = vnum;
+    }
   }
   for (room_class *room = room_list; room != nullptr; room = room->next) {
     at(room->vnum);

@@ -136,6 +136,9 @@ TEST_F(revnum_test, every_place_of_a_vnum_moves_and_nothing_else) {
   obj_class *negative_key = container(303, -4);
   obj_class *plain = new obj_class(304);
   plain->values[2] = 310;
+  obj_class *wide_key = container(305, 0);
+  wide_key->values[2] = 40301; // no vnum: it stays
+  wide_key->values[0] = 70305;
   room_class *room = new room_class(300);
   exit_entry *exits = room->exits;
   exits[0].to_room = 301;
@@ -161,16 +164,9 @@ TEST_F(revnum_test, every_place_of_a_vnum_moves_and_nothing_else) {
   std::vector<std::pair<int16_t *, int16_t>> places = {
       {&keeper->vnum, 550},
       {&keyed->vnum, 501},
-      {&keyed->values[2], 502},
-      {&keyed->values[0], 305},
-      {&keyed->values[1], 305},
-      {&keyed->values[3], 305},
       {&keyless->vnum, 502},
-      {&keyless->values[2], 0},
       {&negative_key->vnum, 503},
-      {&negative_key->values[2], -4},
       {&plain->vnum, 504},
-      {&plain->values[2], 310},
       {&room->vnum, 500},
       {&exits[0].to_room, 501},
       {&exits[0].key, 502},
@@ -207,11 +203,23 @@ TEST_F(revnum_test, every_place_of_a_vnum_moves_and_nothing_else) {
       {&r->arg2, 4},
       {&r->arg3, -1},
   };
+  // Object values are 32 bits; only a container key of 1 to 32767 is a
+  // vnum.
+  std::vector<std::pair<int32_t *, int32_t>> value_places = {
+      {&keyed->values[2], 502},      {&keyed->values[0], 305},
+      {&keyed->values[1], 305},      {&keyed->values[3], 305},
+      {&keyless->values[2], 0},      {&negative_key->values[2], -4},
+      {&plain->values[2], 310},      {&wide_key->values[2], 40301},
+      {&wide_key->values[0], 70305},
+  };
   revnum_table table = table_of({{3, 5}, {0, 7}, {12, 12}});
   EXPECT_FALSE(revnum_makes_vnum_zero(table));
   apply_revnum(area, table);
   for (size_t i = 0; i < places.size(); i++)
     EXPECT_EQ(*places[i].first, places[i].second) << "place " << i;
+  for (size_t i = 0; i < value_places.size(); i++)
+    EXPECT_EQ(*value_places[i].first, value_places[i].second)
+        << "value place " << i;
   EXPECT_EQ(m->if_flag, 301);
   // The shop and the special function are the mobile's own.
   ASSERT_NE(keeper->shop, nullptr);
