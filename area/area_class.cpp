@@ -22,6 +22,9 @@ void area_class::close_area() {
   area_string = nullptr;
   free(file_name);
   file_name = nullptr;
+  free(known_name);
+  known_name = nullptr;
+  known_file = file_identity();
   destroy_list(mob_list);
   destroy_list(obj_list);
   destroy_list(room_list);
@@ -31,4 +34,5 @@ void area_class::close_area() {
   destroy_list(put_resets);
   destroy_list(door_resets);
   destroy_list(random_resets);
+  destroy_kept_lines();
 }

@@ -11,14 +11,9 @@
 
 namespace {
 
-// The text just read, as an allocation of exactly its length.
+// The word just read, as an allocation of exactly its length.
 char *text_copy() {
   return copy_text(scratch_buffer);
-}
-
-char *read_text_copy(FILE *stream) {
-  read_text(stream);
-  return text_copy();
 }
 
 // An empty word (the end of the file) is kept as none.
@@ -41,6 +36,13 @@ template <typename node> node *tail_of(node *head) {
   return head;
 }
 
+template <typename node> node **end_of(node *&head) {
+  node **end = &head;
+  while (*end != nullptr)
+    end = &(*end)->next;
+  return end;
+}
+
 // What the blocks of one file share while it is read: the mobiles by vnum
 // for the shops and specials (the one nearer the head winning, as
 // find_mob does), and the tails of the lists that grow at the end. Kept up
@@ -50,13 +52,16 @@ struct reading {
   std::unordered_map<int16_t, mob_class *> mobiles;
   help_class *help_tail;
   reset_class *mob_tail, *obj_tail, *put_tail, *door_tail, *random_tail;
+  kept_shop_line **kept_shop_end;
+  kept_special_line **kept_special_end;
   reading_log *log; // null: nothing is noted
 
   explicit reading(reading_log *log)
       : help_tail(tail_of(help_list)), mob_tail(tail_of(mob_resets)),
         obj_tail(tail_of(obj_resets)), put_tail(tail_of(put_resets)),
         door_tail(tail_of(door_resets)), random_tail(tail_of(random_resets)),
-        log(log) {
+        kept_shop_end(end_of(kept_shops)),
+        kept_special_end(end_of(kept_specials)), log(log) {
     for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
       mobiles.emplace(mob->vnum, mob);
   }
@@ -90,9 +95,11 @@ void read_helps(reading &file, FILE *stream) {
   // Appended at the tail, so that a load and save keeps the file's order.
   for (;;) {
     int16_t level = read_integer(stream);
-    read_text(stream);
-    if (strcmp(scratch_buffer, "$") == 0)
+    char *keywords = read_text_copy(stream);
+    if (strcmp(keywords, "$") == 0) {
+      free(keywords);
       return;
+    }
     help_class *help = new help_class(level); // linked at the head
     help_list = help->next;
     help->next = nullptr;
@@ -101,7 +108,7 @@ void read_helps(reading &file, FILE *stream) {
     else
       file.help_tail->next = help;
     file.help_tail = help;
-    help->keywords = text_copy();
+    help->keywords = keywords;
     help->text = read_text_copy(stream);
   }
 }
@@ -301,22 +308,33 @@ void read_shops(reading &file, FILE *stream) {
     if (keeper == 0)
       return;
     int32_t line = current_line;
-    mob_class *mob = file.mobile(keeper);
-    std::unique_ptr<shop_entry> shop(new shop_entry());
-    for (int16_t &type : shop->buy_types)
+    // Linked before it is filled, so that a failed read frees it.
+    kept_shop_line *kept = new kept_shop_line();
+    *file.kept_shop_end = kept;
+    kept->keeper = keeper;
+    shop_entry &shop = kept->shop;
+    for (int16_t &type : shop.buy_types)
       type = read_integer(stream);
     // The game prices trade with these two; they stay with the shop.
-    shop->profit_buy = read_integer(stream);
-    shop->profit_sell = read_integer(stream);
-    shop->open_hour = read_integer(stream);
-    shop->close_hour = read_integer(stream);
-    skip_rest_of_line(stream);
-    bool kept = mob != nullptr && mob->shop == nullptr;
-    if (kept)
-      mob->shop = shop.release();
+    shop.profit_buy = read_integer(stream);
+    shop.profit_sell = read_integer(stream);
+    shop.open_hour = read_integer(stream);
+    shop.close_hour = read_integer(stream);
+    mob_class *mob = file.mobile(keeper);
+    bool attached = mob != nullptr && mob->shop == nullptr;
+    if (attached) {
+      // The keeper's own shop: its comment is written anew from its name.
+      skip_rest_of_line(stream);
+      mob->shop = new shop_entry(shop);
+      *file.kept_shop_end = nullptr;
+      delete kept;
+    } else {
+      kept->comment = read_rest_of_line_copy(stream);
+      file.kept_shop_end = &kept->next;
+    }
     if (read_entry *entry = file.note(read_entry::kind::shop, line)) {
       entry->vnum = keeper;
-      entry->kept = kept;
+      entry->kept = attached;
     }
   }
 }
@@ -326,22 +344,34 @@ void read_specials(reading &file, FILE *stream) {
     int letter = next_letter(stream);
     if (letter == 'S')
       return;
-    if (letter != '*') {
-      int32_t line = current_line;
-      int16_t vnum = read_integer(stream);
-      mob_class *mob = file.mobile(vnum);
-      read_word(stream);
-      bool kept = mob != nullptr && mob->special_function == nullptr;
-      if (kept)
-        mob->special_function = text_copy();
-      if (read_entry *entry = file.note(read_entry::kind::special, line)) {
-        entry->letter = static_cast<char>(letter);
-        entry->vnum = vnum;
-        entry->word = scratch_buffer;
-        entry->kept = kept;
-      }
+    if (letter == '*') {
+      skip_rest_of_line(stream);
+      continue;
     }
-    skip_rest_of_line(stream);
+    int32_t line = current_line;
+    int16_t vnum = read_integer(stream);
+    mob_class *mob = file.mobile(vnum);
+    read_word(stream);
+    bool attached = mob != nullptr && mob->special_function == nullptr;
+    if (read_entry *entry = file.note(read_entry::kind::special, line)) {
+      entry->letter = static_cast<char>(letter);
+      entry->vnum = vnum;
+      entry->word = scratch_buffer;
+      entry->kept = attached;
+    }
+    if (attached) {
+      mob->special_function = text_copy();
+      skip_rest_of_line(stream);
+    } else if (scratch_buffer[0] == '\0') {
+      skip_rest_of_line(stream); // no name: the end of the file
+    } else {
+      kept_special_line *kept = new kept_special_line();
+      *file.kept_special_end = kept;
+      file.kept_special_end = &kept->next;
+      kept->vnum = vnum;
+      kept->name = text_copy();
+      kept->comment = read_rest_of_line_copy(stream);
+    }
   }
 }
 
@@ -387,6 +417,8 @@ struct area_lists {
   help_class *helps = help_list;
   reset_class *resets[5] = {mob_resets, obj_resets, put_resets, door_resets,
                             random_resets};
+  kept_shop_line *shops = kept_shops;
+  kept_special_line *specials = kept_specials;
   char *area_string;
 };
 
@@ -419,6 +451,8 @@ void read_area_file(area_class &area, FILE *stream, reading_log *log) {
   help_list = nullptr;
   for (reset_class **head : reset_heads)
     *head = nullptr;
+  kept_shops = nullptr;
+  kept_specials = nullptr;
   if (log != nullptr)
     log->entries.clear();
   try {
@@ -432,6 +466,9 @@ void read_area_file(area_class &area, FILE *stream, reading_log *log) {
     destroy_list(help_list);
     for (reset_class **head : reset_heads)
       destroy_list(*head);
+    destroy_kept_lines();
+    kept_shops = before.shops;
+    kept_specials = before.specials;
     free(area.area_string);
     area.area_string = before.area_string;
     mob_list = before.mobs;
@@ -459,6 +496,12 @@ void read_area_file(area_class &area, FILE *stream, reading_log *log) {
     *reset_heads[i] = before.resets[i];
     append_list(*reset_heads[i], read_resets);
   }
+  kept_shop_line *read_shops = kept_shops;
+  kept_shops = before.shops;
+  append_list(kept_shops, read_shops);
+  kept_special_line *read_specials = kept_specials;
+  kept_specials = before.specials;
+  append_list(kept_specials, read_specials);
 }
 
 bool read_area_file(area_class &area, FILE *stream, parse_failure &failure,

@@ -14,6 +14,8 @@ reset_class *obj_resets = nullptr;
 reset_class *put_resets = nullptr;
 reset_class *door_resets = nullptr;
 reset_class *random_resets = nullptr;
+kept_shop_line *kept_shops = nullptr;
+kept_special_line *kept_specials = nullptr;
 
 namespace {
 
@@ -145,6 +147,56 @@ mob_class::~mob_class() {
   free(damage_dice);
   delete shop;
   unlink_node(mob_list, this);
+}
+
+kept_shop_line::~kept_shop_line() {
+  free(comment);
+}
+
+kept_special_line::~kept_special_line() {
+  free(name);
+  free(comment);
+}
+
+namespace {
+
+template <typename line> void destroy_lines(line *&head) {
+  while (head != nullptr) {
+    line *next = head->next;
+    delete head;
+    head = next;
+  }
+}
+
+} // namespace
+
+void drop_kept_shops(int16_t vnum) {
+  for (kept_shop_line **at = &kept_shops; *at != nullptr;) {
+    kept_shop_line *node = *at;
+    if (node->keeper == vnum) {
+      *at = node->next;
+      delete node;
+    } else {
+      at = &node->next;
+    }
+  }
+}
+
+void drop_kept_specials(int16_t vnum) {
+  for (kept_special_line **at = &kept_specials; *at != nullptr;) {
+    kept_special_line *node = *at;
+    if (node->vnum == vnum) {
+      *at = node->next;
+      delete node;
+    } else {
+      at = &node->next;
+    }
+  }
+}
+
+void destroy_kept_lines() {
+  destroy_lines(kept_shops);
+  destroy_lines(kept_specials);
 }
 
 shop_entry *mob_class::new_shop() {

@@ -155,6 +155,46 @@ private:
   friend reset_class *insert_reset_after(char command, reset_class *after);
 };
 
+// A #SHOPS or #SPECIALS line that the file holds for a mobile it does not
+// define (the server has read it from an earlier file) or for a mobile
+// that already has one. The server takes it as it stands, the last line
+// for a mobile winning, so it is kept as read and written back after the
+// lines of the file's own mobiles. Lists in file order; each node owns its
+// texts.
+struct kept_shop_line {
+  kept_shop_line *next = nullptr;
+  int16_t keeper = 0;
+  shop_entry shop;
+  char *comment = nullptr; // the rest of the line, blanks at its ends gone
+
+  kept_shop_line() = default;
+  ~kept_shop_line();
+  kept_shop_line(const kept_shop_line &) = delete;
+  kept_shop_line &operator=(const kept_shop_line &) = delete;
+};
+
+struct kept_special_line {
+  kept_special_line *next = nullptr;
+  int16_t vnum = 0;
+  char *name = nullptr;
+  char *comment = nullptr;
+
+  kept_special_line() = default;
+  ~kept_special_line();
+  kept_special_line(const kept_special_line &) = delete;
+  kept_special_line &operator=(const kept_special_line &) = delete;
+};
+
+extern kept_shop_line *kept_shops;
+extern kept_special_line *kept_specials;
+
+// The kept lines of a mobile go once the builder changes its shop or its
+// special function, or deletes it: the server would use them instead.
+void drop_kept_shops(int16_t vnum);
+void drop_kept_specials(int16_t vnum);
+// Frees every kept line of both lists.
+void destroy_kept_lines();
+
 extern mob_class *mob_list;
 extern obj_class *obj_list;
 extern room_class *room_list;

@@ -52,6 +52,12 @@ template <typename visit> void for_each_vnum(visit &&at) {
   for (reset_class *list : {door_resets, random_resets})
     for (reset_class *reset = list; reset != nullptr; reset = reset->next)
       reference(reset->arg1);
+  // Kept lines name their mobile as a reset does.
+  for (kept_shop_line *kept = kept_shops; kept != nullptr; kept = kept->next)
+    reference(kept->keeper);
+  for (kept_special_line *kept = kept_specials; kept != nullptr;
+       kept = kept->next)
+    reference(kept->vnum);
 }
 
 int entry_of(const revnum_table &table, int32_t hundred) {

@@ -2,6 +2,7 @@
 #include "area/tokenizer.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "console/console.h"
 #include "ui/util_class.h"
@@ -90,8 +91,15 @@ uint32_t read_one_integer(FILE *stream, uint32_t mask) {
   return negative ? (~value + 1u) & mask : value;
 }
 
+// As the server reads a flag word: a number with an optional sign, in 32
+// bits, so "-1" is every bit.
 uint32_t read_one_flag(FILE *stream) {
   int c = skip_blanks(stream);
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = get_char(stream);
+  }
   if (!is_digit(c)) {
     unget_char(c, stream);
     parse_error("Flag Value Expected");
@@ -102,7 +110,7 @@ uint32_t read_one_flag(FILE *stream) {
     c = get_char(stream);
   }
   unget_char(c, stream);
-  return value;
+  return negative ? ~value + 1u : value;
 }
 
 // Consumes a "|" that directly follows a number.
@@ -120,31 +128,106 @@ int next_letter(FILE *stream) {
   return skip_blanks(stream);
 }
 
-void read_text(FILE *stream) {
+namespace {
+
+// Where a text is gathered: scratch_buffer, which refuses a text it cannot
+// hold, or a buffer that grows as far as memory allows.
+class text_sink {
+public:
+  text_sink() : data(scratch_buffer), capacity(longest_element), grows(false) {}
+  explicit text_sink(bool)
+      : data(growing_buffer), capacity(growing_size), grows(true) {}
+
+  void put(char c) {
+    if (length == capacity)
+      make_room();
+    data[length++] = c;
+  }
+  char last() const { return data[length - 1]; }
+  size_t length = 0;
+  char *data;
+  void finish() {
+    if (grows && length == capacity)
+      make_room();
+    data[length] = '\0';
+  }
+
+  static char *growing_buffer;
+  static size_t growing_size; // without the terminator
+
+private:
+  void make_room() {
+    if (!grows)
+      parse_error("Text Too Long");
+    size_t size = capacity < 4096 ? 8192 : (capacity + 1) * 2;
+    char *larger = static_cast<char *>(realloc(growing_buffer, size));
+    if (larger == nullptr)
+      parse_error("Text Too Long");
+    growing_buffer = data = larger;
+    capacity = growing_size = size - 1;
+  }
+  size_t capacity;
+  bool grows;
+};
+
+char *text_sink::growing_buffer = nullptr;
+size_t text_sink::growing_size = 0;
+
+void read_text_into(text_sink &text, FILE *stream) {
   int c = skip_blanks(stream);
   // A NUL reads as a blank (below), so leading ones go with the blanks:
   // kept, they would be written as blanks that the next read skips.
   while (c == '\0' || is_blank(c))
     c = get_char(stream);
-  int length = 0;
   while (c != '~') {
     if (c == EOF)
       parse_error("End of File in Text('~' Expected)");
     // A CR LF line end is one line break, as in a file with LF ends; so
     // is one whose CRs were doubled by a second conversion. Any CR left
     // before the LF would be dropped by the next read of the saved file.
-    while (c == '\n' && length > 0 && scratch_buffer[length - 1] == '\r')
-      length--;
-    if (length == longest_element)
-      parse_error("Text Too Long");
+    while (c == '\n' && text.length > 0 && text.last() == '\r')
+      text.length--;
     // A NUL would end the text in memory and cut it silently.
-    scratch_buffer[length++] = c == '\0' ? ' ' : static_cast<char>(c);
+    text.put(c == '\0' ? ' ' : static_cast<char>(c));
     c = get_char(stream);
   }
-  while (length > 0 &&
-         is_blank(static_cast<unsigned char>(scratch_buffer[length - 1])))
-    length--;
-  scratch_buffer[length] = '\0';
+  while (text.length > 0 && is_blank(static_cast<unsigned char>(text.last())))
+    text.length--;
+  text.finish();
+}
+
+} // namespace
+
+void read_text(FILE *stream) {
+  text_sink text;
+  read_text_into(text, stream);
+}
+
+char *read_text_copy(FILE *stream) {
+  text_sink text(true);
+  read_text_into(text, stream);
+  char *copy = static_cast<char *>(malloc(text.length + 1));
+  memcpy(copy, text.data, text.length + 1);
+  return copy;
+}
+
+char *read_rest_of_line_copy(FILE *stream) {
+  text_sink text(true);
+  int c = get_char(stream);
+  while (c != '\n' && c != EOF) {
+    // A NUL would cut the comment in memory.
+    if (text.length > 0 || !is_blank(c))
+      text.put(c == '\0' ? ' ' : static_cast<char>(c));
+    c = get_char(stream);
+  }
+  while (text.length > 0 && is_blank(static_cast<unsigned char>(text.last())))
+    text.length--;
+  if (text.length == 0)
+    return nullptr;
+  text.finish();
+  char *copy = static_cast<char *>(malloc(text.length + 1));
+  memcpy(copy, text.data, text.length + 1);
+  return copy;
 }
 
 void read_word(FILE *stream) {

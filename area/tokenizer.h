@@ -15,8 +15,15 @@ extern int16_t list_check_mode;
 
 // The end-of-file value of next_letter matches no letter.
 int next_letter(FILE *stream);
-// Results in scratch_buffer, NUL-terminated.
+// Results in scratch_buffer, NUL-terminated; a text longer than it holds
+// is a parse error ("Text Too Long"). For list files.
 void read_text(FILE *stream);
+// The same text of any length, as a heap copy of exactly its length
+// (malloc). For area files: the server reads texts of any length.
+char *read_text_copy(FILE *stream);
+// The rest of the line up to its line feed, blanks at its ends taken away,
+// as a heap copy; null when nothing is left.
+char *read_rest_of_line_copy(FILE *stream);
 void read_word(FILE *stream);
 int16_t read_integer(FILE *stream);
 // The same in 32 bits, for the numbers kept as read and written back.

@@ -204,6 +204,19 @@ void write_shops(area_writer &out) {
             shop->profit_sell, shop->open_hour, shop->close_hour,
             comment(mob->short_description).c_str());
   }
+  // Lines for other files' keepers, and second lines, as they were read.
+  for (const kept_shop_line *kept = kept_shops; kept != nullptr;
+       kept = kept->next) {
+    const shop_entry &shop = kept->shop;
+    out.put("%i  %i %i %i %i %i  %i %i  %i %i", kept->keeper, shop.buy_types[0],
+            shop.buy_types[1], shop.buy_types[2], shop.buy_types[3],
+            shop.buy_types[4], shop.profit_buy, shop.profit_sell,
+            shop.open_hour, shop.close_hour);
+    if (text_absent(kept->comment))
+      out.put("\n");
+    else
+      out.put("  %s\n", kept->comment);
+  }
 }
 
 void write_specials(area_writer &out) {
@@ -214,6 +227,13 @@ void write_specials(area_writer &out) {
     if (!text_absent(mob->special_function))
       out.put("M %i %s  * %s\n", mob->vnum, mob->special_function,
               comment(mob->short_description).c_str());
+  for (const kept_special_line *kept = kept_specials; kept != nullptr;
+       kept = kept->next) {
+    if (text_absent(kept->comment))
+      out.put("M %i %s\n", kept->vnum, kept->name);
+    else
+      out.put("M %i %s  %s\n", kept->vnum, kept->name, kept->comment);
+  }
   out.put("S\n\n#$\n\n");
 }
 

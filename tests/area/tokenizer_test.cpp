@@ -98,6 +98,13 @@ TEST_F(tokenizer_test, flag_values_add_and_wrap_at_32_bits) {
       {"4294967297|1", 2, ""},
       {"4294967295|2", 1, ""},
       {"8 S", 8, " S"},
+      // A sign reads as the server reads it: "-1" is every bit.
+      {"-1", 4294967295u, ""},
+      {"+192 ", 192, " "},
+      {"-0", 0, ""},
+      {"-2147483648", 2147483648u, ""},
+      {"1|-1", 0, ""},
+      {"-4294967295", 1, ""},
   };
   for (const flag_case &c : cases) {
     SCOPED_TRACE(c.input);
@@ -250,8 +257,9 @@ TEST_F(tokenizer_test, failures_report_message_and_line) {
       {"\n- 5", integer, "Integer Expected", 2},
       {"-\n5", integer, "Integer Expected", 1}, // the line of the blank
       {"\n\n5|", integer, "Integer Expected", 3},
-      {"-1", flag, "Flag Value Expected", 1},
-      {"+1", flag, "Flag Value Expected", 1},
+      {"- 1", flag, "Flag Value Expected", 1},
+      {"+\n1", flag, "Flag Value Expected", 1},
+      {"--1", flag, "Flag Value Expected", 1},
       {"\nS", flag, "Flag Value Expected", 2},
       {"", flag, "Flag Value Expected", 1},
       {"1|x", flag, "Flag Value Expected", 1},
