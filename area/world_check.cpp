@@ -45,6 +45,9 @@ struct nine_lists {
   room_class *rooms = nullptr;
   help_class *helps = nullptr;
   reset_class *resets[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+  // The kept shop and special lines travel with the records.
+  kept_shop_line *shops = nullptr;
+  kept_special_line *specials = nullptr;
 
   static reset_class **reset_head(int i) {
     static reset_class **const heads[5] = {
@@ -65,6 +68,10 @@ struct nine_lists {
       resets[i] = *reset_head(i);
       *reset_head(i) = nullptr;
     }
+    shops = kept_shops;
+    specials = kept_specials;
+    kept_shops = nullptr;
+    kept_specials = nullptr;
   }
   // Gives them back to the program-wide lists, which must be empty.
   void give_back() {
@@ -74,6 +81,8 @@ struct nine_lists {
     help_list = helps;
     for (int i = 0; i < 5; i++)
       *reset_head(i) = resets[i];
+    kept_shops = shops;
+    kept_specials = specials;
     *this = nine_lists();
   }
 };
@@ -90,6 +99,7 @@ void destroy_global_lists() {
   destroy_list(help_list);
   for (int i = 0; i < 5; i++)
     destroy_list(*nine_lists::reset_head(i));
+  destroy_kept_lines();
 }
 
 // The open area's records wait here while the world is read.
