@@ -42,18 +42,97 @@ screen_cell cell(unsigned char c, int attribute) {
   return screen_cell{c, static_cast<unsigned char>(attribute)};
 }
 
-} // namespace
+// The editor running on a record's field, for the emergency copy.
+char **running_field = nullptr;
+const edit_class *running_editor = nullptr;
 
-char *util_class::edit_text(char *old_text, int16_t max_lines,
-                            const char *field_name) {
+// Known from the start of the editing to its end, however it ends.
+struct running_registration {
+  running_registration(char **field, const edit_class *editor) {
+    running_field = field;
+    running_editor = editor;
+  }
+  ~running_registration() {
+    running_field = nullptr;
+    running_editor = nullptr;
+  }
+  running_registration(const running_registration &) = delete;
+  running_registration &operator=(const running_registration &) = delete;
+};
+
+// A text the buffer cannot hold is refused whole rather than cut: the
+// same text comes back, and the user is told.
+char *edit_in_editor(util_class &util, char *old_text, int16_t max_lines,
+                     const char *field_name, char **field) {
+  if (old_text != nullptr) {
+    size_t length = strlen(old_text);
+    if (length > text_room ||
+        edit_class::room_needed(old_text, length) > text_room) {
+      util.too_long_to_edit(length);
+      return old_text;
+    }
+  }
   std::string caption = " Editting ";
   caption += field_name == nullptr ? "" : field_name;
   caption += "...";
   // On the heap, like every screen: a test that stops it at a key sees it.
   edit_class *editor = new edit_class(old_text, max_lines, caption.c_str());
-  char *result = editor->run();
+  char *result;
+  {
+    running_registration running(field, field == nullptr ? nullptr : editor);
+    result = editor->run();
+  }
   delete editor;
   return result;
+}
+
+} // namespace
+
+char *util_class::edit_text(char *old_text, int16_t max_lines,
+                            const char *field_name) {
+  return edit_in_editor(*this, old_text, max_lines, field_name, nullptr);
+}
+
+void util_class::edit_field(char *&field, int16_t max_lines,
+                            const char *field_name) {
+  field = edit_in_editor(*this, field, max_lines, field_name, &field);
+}
+
+char **field_in_editor() {
+  return running_field;
+}
+
+char *text_in_editor() {
+  return running_editor == nullptr ? nullptr : running_editor->current_text();
+}
+
+// The wrap's own scan without changing anything: a blank it turns into a
+// break lies before the line it goes on with, so it is never looked at
+// again.
+size_t edit_class::room_needed(const char *text, size_t length) {
+  size_t needed = length;
+  size_t line = 0;
+  size_t i = 0;
+  while (i < length) {
+    if (text[i] == '\n') {
+      line = ++i;
+      continue;
+    }
+    if (i - line < line_room) {
+      i++;
+      continue;
+    }
+    size_t blank = i - 1;
+    while (blank > line && text[blank] != ' ')
+      blank--;
+    if (blank > line) {
+      line = i = blank + 1;
+      continue;
+    }
+    needed++; // a break before text[i], which starts the next line
+    line = i++;
+  }
+  return needed;
 }
 
 edit_class::edit_class(char *old_text, int16_t lines, const char *caption_text)
@@ -461,6 +540,10 @@ void edit_class::place_cursor() {
 // The wrap's own breaks are not part of the text: a one-line field gives
 // them back as the blanks they replaced (or drops them), and a text whose
 // characters are as they came is returned exactly as it came.
+char *edit_class::current_text() const {
+  return result();
+}
+
 char *edit_class::result() const {
   std::string unwrapped;
   unwrapped.reserve(length);

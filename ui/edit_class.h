@@ -31,6 +31,12 @@ public:
 
   // Edits until Esc; returns a new heap text, never null.
   char *run();
+  // What run would give back if Esc came now, as a new heap text.
+  char *current_text() const;
+
+  // The room the editor's buffer needs for the text: its characters and
+  // the line breaks the wrap would insert into lines without a blank.
+  static size_t room_needed(const char *text, size_t length);
 
   // Moves of the cursor; each leaves the view alone, keep_cursor_in_view
   // scrolls after the key.
@@ -79,5 +85,13 @@ private:
   void place_cursor();
   char *result() const;
 };
+
+// While the text editor runs on a record's field (util_class::edit_field):
+// that field, else null. Only the emergency copy asks, so that a signal
+// that ends the program meanwhile keeps what is in the editor.
+char **field_in_editor();
+// The text the editor on that field would give back on Esc, as a new heap
+// text; null when no editor runs on a field.
+char *text_in_editor();
 
 #endif

@@ -163,6 +163,23 @@ int32_t enter_number(int x, int y, int16_t old_value, size_t max_chars,
 
 } // namespace
 
+void util_class::too_long_to_edit(size_t length) {
+  std::string message = "\n   This Text is Too Long to Edit\n   (" +
+                        std::to_string(length) + " Characters).";
+  message_box(message.c_str());
+}
+
+namespace {
+
+// The old text stays where its field points until the entry returns, so
+// that an emergency copy written meanwhile never meets a freed text.
+struct freed_on_return {
+  char *text;
+  ~freed_on_return() { free(text); }
+};
+
+} // namespace
+
 char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
                              int16_t max_length) {
   const size_t room = scratch_buffer_size - 1;
@@ -170,14 +187,15 @@ char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
   if (limit > room)
     limit = room;
 
-  size_t length = 0;
-  if (old_text != nullptr) {
-    length = strlen(old_text);
-    if (length > room)
-      length = room;
-    memcpy(scratch_buffer, old_text, length);
-    free(old_text);
+  size_t length = old_text == nullptr ? 0 : strlen(old_text);
+  // Cut to the buffer it would lose its end: it is left as it is.
+  if (length > room) {
+    too_long_to_edit(length);
+    return old_text;
   }
+  freed_on_return old{old_text};
+  if (length > 0)
+    memcpy(scratch_buffer, old_text, length);
   scratch_buffer[length] = '\0';
 
   const int x = column;

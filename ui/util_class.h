@@ -4,6 +4,7 @@
 #ifndef AREAFORGE_UTIL_CLASS_H
 #define AREAFORGE_UTIL_CLASS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
                   int16_t attribute);
   char *enter_text(int16_t column, int16_t row, char *old_text,
                    int16_t max_length);
+  // What enter_text and the text editor say when a text is longer than
+  // their buffer holds (they leave it as it is).
+  void too_long_to_edit(size_t length);
   // The typed value in full: a field limits it to what it can store.
   int32_t enter_signed(int16_t column, int16_t row, int16_t old_value,
                        int16_t width);
@@ -42,6 +46,9 @@ public:
   // The multi-line text editor: takes the old text over (null is empty),
   // returns the edited one, never null.
   char *edit_text(char *old_text, int16_t max_lines, const char *field_name);
+  // edit_text on a record's field, which gets the edited text; while the
+  // editor runs, the field is known to the emergency copy.
+  void edit_field(char *&field, int16_t max_lines, const char *field_name);
 
   // Pickers over the reference list files.
   int16_t pick_value(int16_t current, const char *file_name,

@@ -391,30 +391,80 @@ std::string full_text(const std::string &first_line, size_t total) {
   return text;
 }
 
-TEST_F(edit_text_test,
-       a_full_text_shows_an_unbreakable_line_until_a_byte_is_free) {
+// The message box that refuses a text, as it stands at its key: red frame,
+// the two lines in light red on rows 11 and 12.
+void expect_too_long_box(size_t length) {
+  EXPECT_EQ(character_at(19, 8), 201);
+  EXPECT_EQ(attribute_at(19, 8), 4);
+  EXPECT_EQ(character_at(61, 14), 188);
+  EXPECT_EQ(headless_text_at(21, 10, 39), std::string(39, ' '));
+  EXPECT_EQ(headless_text_at(21, 11, 39),
+            padded("   This Text is Too Long to Edit").substr(0, 39));
+  EXPECT_EQ(
+      headless_text_at(21, 12, 39),
+      padded("   (" + std::to_string(length) + " Characters).").substr(0, 39));
+  EXPECT_EQ(attribute_at(24, 11), 12);
+  EXPECT_EQ(attribute_at(24, 12), 12);
+}
+
+// What the buffer holds is the text with the breaks the wrap inserts into
+// lines without a blank: a text that needs all 11999 characters opens, one
+// character more is refused whole.
+TEST_F(edit_text_test, a_text_that_just_fits_opens_one_more_is_refused) {
   const size_t room = scratch_buffer_size - 1;
-  std::string text = full_text(std::string(100, 'a'), room);
-  ASSERT_EQ(text.size(), room);
+  const std::string a100(100, 'a');
+  struct {
+    const char *what;
+    std::string fits; // needs exactly the room
+    int16_t max_lines;
+    std::vector<std::pair<int, std::string>> rows; // shown once open
+  } const cases[] = {
+      {"short lines",
+       full_text("short", room),
+       100,
+       {{10, "short"}, {11, "bbbb"}}},
+      {"an unbreakable line, its break counted",
+       full_text(a100, room - 1),
+       100,
+       {{10, std::string(79, 'a')}, {11, std::string(21, 'a')}, {12, "bbbb"}}},
+      {"a one-line field without a blank: 149 breaks",
+       std::string(room - 149, 'a'),
+       1,
+       {{10, std::string(79, 'a')}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    waiting(c.fits.c_str(), c.max_lines, "");
+    EXPECT_EQ(character_at(1, 7), 201); // the editor's frame
+    for (const auto &row : c.rows)
+      EXPECT_EQ(headless_row_text(row.first), padded(row.second))
+          << "row " << row.first;
+    EXPECT_EQ(edited(c.fits.c_str(), c.max_lines, ""), c.fits);
 
-  waiting(text.c_str(), 100, "{end}x\r");
-  EXPECT_EQ(headless_row_text(10), std::string(80, 'a'));
-  EXPECT_EQ(headless_row_text(11), padded("bbbb"));
-  EXPECT_EQ(console_cursor_column(), 80); // column 101, shown at the edge
-  EXPECT_EQ(console_cursor_row(), 10);
-  EXPECT_EQ(edited(text.c_str(), 100, "{end}x\r"), text);
-
-  // One character less, and the break goes in after the 79th character.
-  waiting(text.c_str(), 100, "{down}{del}");
-  EXPECT_EQ(headless_row_text(10), padded(std::string(79, 'a')));
-  EXPECT_EQ(headless_row_text(11), padded(std::string(21, 'a')));
-  EXPECT_EQ(headless_row_text(12), padded("bbb"));
-  EXPECT_EQ(console_cursor_column(), 1);
-  EXPECT_EQ(console_cursor_row(), 12);
-  std::string expected = std::string(79, 'a') + "\n" + std::string(21, 'a') +
-                         text.substr(100, 2) + text.substr(103);
-  EXPECT_EQ(edited(text.c_str(), 100, "{down}{del}"), expected);
-  EXPECT_EQ(expected.size(), room);
+    // Refused in either kind of field.
+    std::string longer = c.fits + "a";
+    for (int16_t lines : {int16_t(1), int16_t(100)}) {
+      SCOPED_TRACE(lines);
+      headless_reset();
+      util.paint_rows("under", 7, 7, 3);
+      leave_waiting([&] {
+        util.edit_text(heap_text(longer), lines, "Look Description");
+      });
+      expect_too_long_box(longer.size());
+      EXPECT_EQ(headless_row_text(7), padded("under")); // no editor frame
+      EXPECT_FALSE(console_cursor_visible());
+      // Any key closes the box; the very text comes back.
+      headless_reset();
+      headless_key('x');
+      char *text = heap_text(longer);
+      char *result = util.edit_text(text, lines, "Look Description");
+      EXPECT_EQ(result, text);
+      EXPECT_EQ(result, longer);
+      EXPECT_EQ(headless_keys_left(), 0);
+      EXPECT_EQ(headless_row_text(11), padded(""));
+      free(result);
+    }
+  }
 }
 
 TEST_F(edit_text_test, the_break_a_key_would_need_counts_against_the_limit) {

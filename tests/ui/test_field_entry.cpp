@@ -136,6 +136,50 @@ TEST_F(field_entry_test, enter_text_delete_blanks_the_freed_cell) {
   EXPECT_EQ(console_cursor_column(), 10);
 }
 
+// A text longer than the buffer holds is not cut: a message box says so,
+// and the very text comes back. The longest that fits is entered as usual.
+TEST_F(field_entry_test, enter_text_refuses_a_text_longer_than_it_holds) {
+  const size_t room = scratch_buffer_size - 1;
+  struct {
+    size_t length;
+    bool refused;
+  } const cases[] = {{room + 1, true}, {room + 4000, true}, {room, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string text = "L" + std::string(c.length - 1, 'a');
+    headless_reset();
+    fill_row(3);
+    leave_waiting([&] { util.enter_text(5, 3, copy_text(text.c_str()), 40); });
+    if (c.refused) {
+      EXPECT_EQ(character_at(19, 8), 201);
+      EXPECT_EQ(attribute_at(19, 8), 4);
+      EXPECT_EQ(headless_text_at(21, 11, 32),
+                "   This Text is Too Long to Edit");
+      std::string count = "   (" + std::to_string(c.length) + " Characters).";
+      EXPECT_EQ(headless_text_at(21, 12, static_cast<int>(count.size()) + 1),
+                count + " ");
+      EXPECT_EQ(attribute_at(24, 12), 12);
+      EXPECT_EQ(headless_text_at(4, 3, 3), "zzz"); // the field is not entered
+      EXPECT_FALSE(console_cursor_visible());
+    } else {
+      EXPECT_NE(character_at(19, 8), 201);
+      EXPECT_EQ(headless_text_at(4, 3, 3), "zLz");
+      EXPECT_TRUE(console_cursor_visible());
+    }
+
+    headless_reset();
+    headless_key(c.refused ? 'x' : key_enter);
+    char *old = copy_text(text.c_str());
+    char *result = util.enter_text(5, 3, old, 40);
+    if (c.refused) {
+      EXPECT_EQ(result, old);
+    }
+    EXPECT_EQ(result, text);
+    EXPECT_EQ(headless_keys_left(), 0);
+    free(result);
+  }
+}
+
 struct number_case {
   int16_t old_value;
   int16_t width;
