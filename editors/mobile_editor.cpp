@@ -3,6 +3,7 @@
 #include "editors/mobile_editor.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "editors/editor_screen.h"
 
@@ -61,7 +62,15 @@ const editor_screen<mob_class> mobile_screen =
 } // namespace
 
 int16_t mobile_editor(mob_class &mobile) {
-  return run_editor(mobile, mobile_screen);
+  char *special_before = copy_text(mobile.special_function);
+  int16_t result = run_editor(mobile, mobile_screen);
+  // A kept special line for this mobile would win over the builder's
+  // choice in the server.
+  if (strcmp(text_or_empty(special_before),
+             text_or_empty(mobile.special_function)) != 0)
+    drop_kept_specials(mobile.vnum);
+  free(special_before);
+  return result;
 }
 
 void copy_mobile(mob_class &copy, const mob_class &edited) {

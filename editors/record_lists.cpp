@@ -65,6 +65,10 @@ bool confirm_mobile_delete(area_class &area, const mob_class &mobile) {
                     mobile_references(mobile.vnum));
 }
 void destroy_mobile(mob_class *mobile) {
+  // Kept shop or special lines of a mobile that is gone would stop the
+  // server ("Get_mob_index: bad vnum").
+  drop_kept_shops(mobile->vnum);
+  drop_kept_specials(mobile->vnum);
   delete mobile;
 }
 

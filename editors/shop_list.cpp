@@ -42,7 +42,16 @@ mob_class *new_keeper(area_class &area) {
       return nullptr;
   }
   keeper->new_shop();
+  drop_kept_shops(keeper->vnum);
   return keeper;
+}
+
+bool same_shop(const shop_entry &a, const shop_entry &b) {
+  for (int i = 0; i < 5; i++)
+    if (a.buy_types[i] != b.buy_types[i])
+      return false;
+  return a.profit_buy == b.profit_buy && a.profit_sell == b.profit_sell &&
+         a.open_hour == b.open_hour && a.close_hour == b.close_hour;
 }
 
 } // namespace
@@ -77,11 +86,17 @@ void shop_list_screen(area_class &area) {
     }
     if (keeper == nullptr)
       continue;
+    shop_entry before = *keeper->shop;
+    // A kept shop line for this keeper would win over the builder's change
+    // in the server.
     if (shop_editor(*keeper) == editor_delete) {
       delete keeper->shop;
       keeper->shop = nullptr;
+      drop_kept_shops(keeper->vnum);
       if (remembered > 0)
         remembered--;
+    } else if (!same_shop(before, *keeper->shop)) {
+      drop_kept_shops(keeper->vnum);
     }
   }
 }
