@@ -1,7 +1,9 @@
 // The world check: every file read in the server's order with the reader's
 // log, then three walks over the logs: records as they are defined,
 // references as the server resolves them while it reads, and what can
-// only be judged once the whole world is known.
+// only be judged once the whole world is known. The errors come in the
+// order the server meets them, so the first one printed is the one it
+// stops at.
 #include "area/world_check.h"
 
 #include <sys/stat.h>
@@ -10,10 +12,11 @@
 #include <algorithm>
 #include <bitset>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 #include <unordered_set>
 
@@ -24,6 +27,7 @@
 #include "area/tokenizer.h"
 #include "console/files.h"
 #include "ui/list_file.h"
+#include "ui/util_class.h"
 
 namespace {
 
@@ -33,9 +37,69 @@ const char *const direction_names[6] = {"north", "east", "south",
                                         "west",  "up",   "down"};
 const int reverse_direction[6] = {2, 3, 0, 1, 5, 4};
 
-std::string number(int value) {
+std::string number(long value) {
   return std::to_string(value);
 }
+
+// The server's fread_word keeps its word in a buffer of MAX_INPUT_LENGTH
+// bytes and stops at a word that leaves no room for the terminator.
+const size_t server_word_limit = 160;
+
+// The server's room hash: MAX_KEY_HASH buckets by vnum.
+const size_t server_room_buckets = 1024;
+
+bool is_list_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
+         c == '\f';
+}
+
+// When the findings are met, in the order the server meets the errors.
+enum class stage : uint8_t {
+  reading, // while the server reads the files, in its reading order
+  exits,   // while it resolves the exits, in the order it walks its rooms
+  needs,   // what its code looks up once it runs
+  warning, // by file order and line
+};
+
+struct staged_finding {
+  check_finding finding;
+  stage when;
+};
+
+class finding_list {
+public:
+  void add(stage when, size_t order, const std::string &file, int32_t line,
+           const std::string &message) {
+    list.push_back(staged_finding{
+        check_finding{file, line, when != stage::warning, message, order},
+        when});
+  }
+  // The errors as the server meets them, then the warnings.
+  void hand_over(world_check_result &result, int files) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const staged_finding &a, const staged_finding &b) {
+                       if (a.when != b.when)
+                         return a.when < b.when;
+                       if (a.when == stage::exits || a.when == stage::needs)
+                         return false; // already in their order
+                       if (a.finding.order != b.finding.order)
+                         return a.finding.order < b.finding.order;
+                       return a.finding.line < b.finding.line;
+                     });
+    result.findings.clear();
+    result.errors = 0;
+    result.warnings = 0;
+    for (staged_finding &staged : list) {
+      (staged.finding.error ? result.errors : result.warnings)++;
+      result.findings.push_back(std::move(staged.finding));
+    }
+    list.clear();
+    result.files = files;
+  }
+
+private:
+  std::vector<staged_finding> list;
+};
 
 // The nine list heads, for moving whole worlds of records in and out of
 // the program-wide lists.
@@ -124,6 +188,10 @@ struct world_file {
   size_t order = 0;        // its place among the findings
   bool listed = false;     // named in area.lst
   int32_t listed_line = 0; // ...on this line
+  // Not read: the server stops at its name, or area.lst named the file
+  // before (same_as, the index of that listing).
+  bool skipped = false;
+  size_t same_as = SIZE_MAX;
   bool read = false;
   reading_log log;
   nine_lists lists; // its records, while the check runs
@@ -162,6 +230,12 @@ struct known_names {
   std::unordered_set<std::string> specials;
   bool have_spells = false;
   vnum_set spells;
+
+  // An object value holds 32 bits; the list's numbers fit in 16.
+  bool knows_spell(int32_t spell) const {
+    return spell > 0 && spell <= 32767 &&
+           spells.test(static_cast<size_t>(spell));
+  }
 };
 
 std::string lower_case(std::string text) {
@@ -269,33 +343,113 @@ const char *item_name(int16_t item_type) {
   }
 }
 
+// What the Merc 2.1 server's own code looks up by name or vnum, and what
+// it does without it. Those it creates or moves players to count as
+// loaded and reached.
+struct server_need {
+  enum class kind : uint8_t { help, object, mobile, room };
+  kind what;
+  int16_t vnum;     // 0 for the help
+  bool error;       // false: the server runs on
+  bool executioner; // needed only when a mobile has spec_executioner
+  const char *name; // Merc's name; for the help its keywords
+  const char *effect;
+};
+
+const server_need server_needs[] = {
+    {server_need::kind::help, 0, true, false, "greeting",
+     "the server crashes at the first login"},
+    {server_need::kind::object, 2, true, false, "one gold coin",
+     "dropped gold stops the server"},
+    {server_need::kind::object, 3, true, false, "gold coins",
+     "dropped gold stops the server"},
+    {server_need::kind::object, 10, true, false, "NPC corpse",
+     "the server stops when a mobile dies"},
+    {server_need::kind::object, 11, true, false, "PC corpse",
+     "the server stops when a player dies"},
+    {server_need::kind::object, 12, true, false, "severed head",
+     "a death may stop the server"},
+    {server_need::kind::object, 13, true, false, "torn heart",
+     "a death may stop the server"},
+    {server_need::kind::object, 14, true, false, "sliced arm",
+     "a death may stop the server"},
+    {server_need::kind::object, 15, true, false, "sliced leg",
+     "a death may stop the server"},
+    {server_need::kind::object, 16, true, false, "final turd",
+     "a death may stop the server"},
+    {server_need::kind::object, 20, true, false, "magic mushroom",
+     "create food stops the server"},
+    {server_need::kind::object, 21, true, false, "light ball",
+     "continual light stops the server"},
+    {server_need::kind::object, 22, true, false, "spring",
+     "create spring stops the server"},
+    {server_need::kind::object, 3700, true, false, "school mace",
+     "new players stop the server"},
+    {server_need::kind::object, 3701, true, false, "school dagger",
+     "new players stop the server"},
+    {server_need::kind::object, 3702, true, false, "school sword",
+     "new players stop the server"},
+    {server_need::kind::object, 3703, true, false, "school vest",
+     "new players stop the server"},
+    {server_need::kind::object, 3704, true, false, "school shield",
+     "new players stop the server"},
+    {server_need::kind::object, 3716, true, false, "school banner",
+     "new players stop the server"},
+    {server_need::kind::room, 2, true, false, "limbo",
+     "idle players are put in no room"},
+    {server_need::kind::room, 3054, true, false, "altar",
+     "dead players are put in no room"},
+    {server_need::kind::room, 3700, true, false, "school",
+     "new players are put in no room"},
+    {server_need::kind::mobile, 3060, true, true, "cityguard",
+     "spec_executioner stops the server"},
+    {server_need::kind::room, 3001, false, false, "temple",
+     "recall says \"You are completely lost.\""},
+    {server_need::kind::room, 1200, false, false, "chat",
+     "immortals may be put in no room"},
+    {server_need::kind::mobile, 3404, false, false, "gate spell",
+     "casting gate stops the server"},
+};
+
+std::string need_message(const server_need &need) {
+  static const char *const kinds[] = {"help", "object", "mobile", "room"};
+  std::string what = std::string("no ") + kinds[static_cast<int>(need.what)];
+  if (need.what == server_need::kind::help)
+    return what + " \"" + need.name + "\": " + need.effect;
+  return what + " " + number(need.vnum) + " (" + need.name +
+         "): " + need.effect;
+}
+
 class world_checker {
 public:
-  world_checker(std::vector<world_file> &files, world_check_result &result)
-      : files(files), result(result) {}
+  world_checker(std::vector<world_file> &files, finding_list &found)
+      : files(files), found(found) {}
 
+  // A read-time error or a warning.
   void add(size_t order, const std::string &file, int32_t line, bool error,
            const std::string &message) {
-    result.findings.push_back(check_finding{file, line, error, message, order});
+    found.add(error ? stage::reading : stage::warning, order, file, line,
+              message);
   }
   void add(const world_file &file, int32_t line, bool error,
            const std::string &message) {
     add(file.order, file.name, line, error, message);
   }
 
-  void check(const known_names &known) {
+  // Reports what the server's code needs when report_needs.
+  void check(const known_names &known, bool report_needs) {
     for (size_t f = 0; f < files.size(); f++)
       if (files[f].read)
         define_records(f, known);
     for (size_t f = 0; f < files.size(); f++)
       if (files[f].read)
         resolve_references(f, known);
-    judge_whole_world();
+    judge_whole_world(report_needs);
   }
 
 private:
   std::vector<world_file> &files;
-  world_check_result &result;
+  finding_list &found;
   vnum_table<mob_class> mobiles;
   vnum_table<obj_class> objects;
   vnum_table<room_class> rooms;
@@ -307,6 +461,9 @@ private:
     int16_t keeper;
   };
   std::vector<shop_line> shops;
+  // The server keeps the last shop and special function of a mobile.
+  vnum_set has_shop, has_special;
+  std::map<int16_t, std::string> specials; // by mobile, in small letters
 
   std::string place(size_t file, int32_t line) const {
     return files[file].name + ":" + number(line);
@@ -374,8 +531,8 @@ private:
       return;
     int first = object.item_type == 3 || object.item_type == 4 ? 3 : 1;
     for (int i = first; i <= 3; i++) {
-      int16_t spell = object.values[i];
-      if (spell > 0 && !known.spells.test(slot(spell)))
+      int32_t spell = object.values[i];
+      if (spell > 0 && !known.knows_spell(spell))
         add(file, entry.line, true,
             std::string(kind) + " " + number(entry.vnum) + " has spell " +
                 number(spell) + " in value " + number(i) +
@@ -416,8 +573,14 @@ private:
         break;
       case read_entry::kind::shop:
         if (need(mobiles, entry.vnum, f, e,
-                 "shop names keeper " + number(entry.vnum)))
+                 "shop names keeper " + number(entry.vnum))) {
           shops.push_back(shop_line{f, entry.line, entry.vnum});
+          if (has_shop.test(slot(entry.vnum)))
+            add(file, entry.line, false,
+                "second shop for mobile " + number(entry.vnum) +
+                    ": the server uses the last");
+          has_shop.set(slot(entry.vnum));
+        }
         break;
       case read_entry::kind::special:
         resolve_special(f, e, known);
@@ -514,21 +677,106 @@ private:
               "', not M, S or *");
       return;
     }
-    need(mobiles, entry.vnum, f, e,
-         "special function " + entry.word + " names mobile " +
-             number(entry.vnum));
-    if (known.have_specials &&
-        known.specials.count(lower_case(entry.word)) == 0)
+    if (entry.word.size() >= server_word_limit) {
+      // Its mobile is looked up first, its name read after.
+      need(mobiles, entry.vnum, f, e,
+           "special function names mobile " + number(entry.vnum));
+      add(files[f], entry.line, true,
+          "special name of " + number(static_cast<long>(entry.word.size())) +
+              " characters: the server stops");
+      return;
+    }
+    bool found_mobile = need(mobiles, entry.vnum, f, e,
+                             "special function " + entry.word +
+                                 " names mobile " + number(entry.vnum));
+    std::string name = lower_case(entry.word);
+    if (known.have_specials && known.specials.count(name) == 0)
       add(files[f], entry.line, true,
           "special function " + entry.word + " is not in SPECFUNS.LST");
+    if (!found_mobile)
+      return;
+    if (has_special.test(slot(entry.vnum)))
+      add(files[f], entry.line, false,
+          "second special for mobile " + number(entry.vnum) +
+              ": the server uses the last");
+    has_special.set(slot(entry.vnum));
+    specials[entry.vnum] = name;
   }
 
-  void judge_whole_world() {
-    vnum_set reached;
-    for (world_file &file : files)
-      for (const read_entry &entry : file.log.entries)
+  bool has_help(const char *keywords) const {
+    for (const world_file &file : files)
+      for (help_class *help = file.lists.helps; help != nullptr;
+           help = help->next)
+        if (help->keywords != nullptr && lower_case(help->keywords) == keywords)
+          return true;
+    return false;
+  }
+
+  // Counts what the server's code makes and where it puts players as
+  // loaded and reached; reports what is missing when report_needs.
+  void judge_server_needs(bool report_needs, vnum_set &reached) {
+    bool executioner = false;
+    for (const auto &special : specials)
+      executioner = executioner || special.second == "spec_executioner";
+    for (const server_need &need : server_needs) {
+      if (need.executioner && !executioner)
+        continue;
+      bool present = true;
+      switch (need.what) {
+      case server_need::kind::help:
+        present = has_help(need.name);
+        break;
+      case server_need::kind::object:
+        object_loaded.set(slot(need.vnum));
+        present = objects[need.vnum].first != nullptr;
+        break;
+      case server_need::kind::mobile:
+        mobile_loaded.set(slot(need.vnum));
+        present = mobiles[need.vnum].first != nullptr;
+        break;
+      case server_need::kind::room:
+        reached.set(slot(need.vnum));
+        present = rooms[need.vnum].first != nullptr;
+        break;
+      }
+      if (report_needs && !present)
+        found.add(need.error ? stage::needs : stage::warning, 0, area_list_name,
+                  0, need_message(need));
+    }
+  }
+
+  // The rooms in the order the server resolves their exits: by hash
+  // bucket, and within one the room read last first (each goes to the
+  // head of its bucket).
+  std::vector<std::pair<size_t, size_t>> rooms_in_hash_order() const {
+    struct place {
+      size_t bucket, sequence, file, entry;
+    };
+    std::vector<place> places;
+    for (size_t f = 0; f < files.size(); f++)
+      for (size_t e = 0; e < files[f].log.entries.size(); e++) {
+        const read_entry &entry = files[f].log.entries[e];
         if (entry.what == read_entry::kind::room)
-          judge_exits(file, entry, reached);
+          places.push_back(place{slot(entry.vnum) % server_room_buckets,
+                                 places.size(), f, e});
+      }
+    std::sort(places.begin(), places.end(), [](const place &a, const place &b) {
+      if (a.bucket != b.bucket)
+        return a.bucket < b.bucket;
+      return a.sequence > b.sequence;
+    });
+    std::vector<std::pair<size_t, size_t>> order;
+    for (const place &p : places)
+      order.emplace_back(p.file, p.entry);
+    return order;
+  }
+
+  void judge_whole_world(bool report_needs) {
+    vnum_set reached;
+    judge_server_needs(report_needs, reached);
+    for (const auto &room : rooms_in_hash_order())
+      judge_exits(files[room.first], files[room.first].log.entries[room.second],
+                  reached);
     for (world_file &file : files) {
       for (const read_entry &entry : file.log.entries) {
         if (entry.what == read_entry::kind::room &&
@@ -563,9 +811,9 @@ private:
       if (exit.to_room > 0) {
         room_class *to = rooms[exit.to_room].first;
         if (to == nullptr) {
-          add(file, line, true,
-              which + " leads to room " + number(exit.to_room) +
-                  ", which no file defines");
+          found.add(stage::exits, file.order, file.name, line,
+                    which + " leads to room " + number(exit.to_room) +
+                        ", which no file defines");
         } else {
           if (exit.to_room != room.vnum)
             reached.set(slot(exit.to_room));
@@ -601,13 +849,32 @@ private:
   }
 };
 
+// The length of the word that ends where the stream stands, without the
+// "#" that leads a block name.
+size_t word_length_before(FILE *stream) {
+  long end = ftell(stream);
+  if (end <= 0)
+    return 0;
+  long start = end > scratch_buffer_size ? end - scratch_buffer_size : 0;
+  std::string bytes(static_cast<size_t>(end - start), '\0');
+  if (fseek(stream, start, SEEK_SET) != 0 ||
+      fread(&bytes[0], 1, bytes.size(), stream) != bytes.size())
+    return 0;
+  size_t length = 0;
+  while (length < bytes.size() && !is_list_blank(static_cast<unsigned char>(
+                                      bytes[bytes.size() - 1 - length])))
+    length++;
+  if (length > 0 && bytes[bytes.size() - length] == '#')
+    length--;
+  return length;
+}
+
 // Reads the file into lists of its own; problems with the file itself
 // are findings. A file named in area.lst is reported there.
-void read_world_file(world_file &file, world_checker &checker,
-                     size_t list_order) {
+void read_world_file(world_file &file, world_checker &checker) {
   auto refuse = [&](const std::string &why) {
     if (file.listed)
-      checker.add(list_order, area_list_name, file.listed_line, true,
+      checker.add(file.order, area_list_name, file.listed_line, true,
                   "names " + file.name + ", which " + why);
     else
       checker.add(file, 0, true, why);
@@ -636,44 +903,35 @@ void read_world_file(world_file &file, world_checker &checker,
   parse_failure failure;
   current_line = 1;
   file.read = read_area_file(header, stream, failure, &file.log);
-  fclose(stream);
-  if (!file.read)
+  if (!file.read) {
+    // The server's fread_word stops at a long block name before it
+    // could find the name unknown.
+    size_t length = failure.message == "Unknown Block Type"
+                        ? word_length_before(stream)
+                        : 0;
+    if (length >= server_word_limit)
+      failure.message = "block name of " + number(static_cast<long>(length)) +
+                        " characters: the server stops";
     checker.add(file, failure.line, true, failure.message);
+  }
+  fclose(stream);
   file.lists.take();
   header.close_area(); // its texts; the lists are empty
 }
 
 void run_check(std::vector<world_file> &files, world_check_result &result,
-               size_t list_order) {
+               finding_list &found, bool report_needs) {
   open_area_aside aside;
   known_names known = read_known_names(result.notes);
-  world_checker checker(files, result);
+  world_checker checker(files, found);
   for (world_file &file : files)
-    read_world_file(file, checker, list_order);
-  checker.check(known);
+    if (!file.skipped)
+      read_world_file(file, checker);
+  checker.check(known, report_needs);
   for (world_file &file : files) {
     file.lists.give_back();
     destroy_global_lists();
   }
-}
-
-void count_and_sort(world_check_result &result, int files) {
-  std::stable_sort(result.findings.begin(), result.findings.end(),
-                   [](const check_finding &a, const check_finding &b) {
-                     if (a.order != b.order)
-                       return a.order < b.order;
-                     return a.line < b.line;
-                   });
-  result.errors = 0;
-  result.warnings = 0;
-  for (const check_finding &finding : result.findings)
-    (finding.error ? result.errors : result.warnings)++;
-  result.files = files;
-}
-
-bool is_list_blank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
-         c == '\f';
 }
 
 // One word of area.lst as the server reads it: blanks skipped, then up
@@ -711,6 +969,90 @@ bool read_list_word(FILE *stream, int32_t &line, int32_t &word_line,
   }
 }
 
+// Which file a name stands for: the file itself when it exists, else the
+// name without leading "./".
+struct named_file {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;
+
+  explicit named_file(const std::string &named) : name(named) {
+    while (name.size() > 2 && name.compare(0, 2, "./") == 0) {
+      name.erase(0, 2);
+      while (name.size() > 1 && name[0] == '/')
+        name.erase(0, 1);
+    }
+    struct stat info;
+    if (stat(named.c_str(), &info) == 0) {
+      exists = true;
+      device = info.st_dev;
+      inode = info.st_ino;
+    }
+  }
+  bool operator==(const named_file &other) const {
+    if (exists && other.exists)
+      return device == other.device && inode == other.inode;
+    return exists == other.exists && name == other.name;
+  }
+};
+
+bool has_records(const world_file &file) {
+  for (const read_entry &entry : file.log.entries)
+    if (entry.what == read_entry::kind::mobile ||
+        entry.what == read_entry::kind::object ||
+        entry.what == read_entry::kind::room)
+      return true;
+  return false;
+}
+
+// The files area.lst names up to "$"; problems with the list itself are
+// findings. False when it cannot be read.
+bool read_area_list(std::vector<world_file> &files, finding_list &found) {
+  struct stat info;
+  FILE *list = stat(area_list_name, &info) == 0 && S_ISREG(info.st_mode)
+                   ? fopen(area_list_name, "r")
+                   : nullptr;
+  if (list == nullptr) {
+    found.add(stage::reading, 0, area_list_name, 0,
+              "cannot be read; the server needs it");
+    return false;
+  }
+  std::vector<named_file> identities;
+  int32_t line = 1, word_line = 1;
+  std::string word;
+  for (;;) {
+    size_t order = files.size() + 1;
+    if (!read_list_word(list, line, word_line, word)) {
+      found.add(stage::reading, order, area_list_name, line,
+                "ends without \"$\"; the server cannot boot without it");
+      break;
+    }
+    world_file file;
+    file.name = word;
+    file.order = order;
+    file.listed = true;
+    file.listed_line = word_line;
+    if (word.size() >= server_word_limit) {
+      found.add(stage::reading, order, area_list_name, word_line,
+                "file name of " + number(static_cast<long>(word.size())) +
+                    " characters: the server stops");
+      file.skipped = true;
+    } else if (!word.empty() && word[0] == '$') {
+      break;
+    }
+    identities.emplace_back(word);
+    for (size_t i = 0; i < files.size() && !file.skipped; i++)
+      if (!files[i].skipped && identities[i] == identities.back()) {
+        file.skipped = true;
+        file.same_as = i;
+      }
+    files.push_back(std::move(file));
+  }
+  fclose(list);
+  return true;
+}
+
 } // namespace
 
 world_check_result check_world(const std::vector<std::string> &names) {
@@ -720,52 +1062,48 @@ world_check_result check_world(const std::vector<std::string> &names) {
     files[i].order = i;
   }
   world_check_result result;
-  run_check(files, result, 0);
-  count_and_sort(result, static_cast<int>(files.size()));
+  finding_list found;
+  run_check(files, result, found, false);
+  found.hand_over(result, static_cast<int>(files.size()));
   return result;
 }
 
 world_check_result check_folder_world() {
-  struct stat info;
-  if (stat(area_list_name, &info) != 0)
+  if (access(area_list_name, F_OK) != 0)
     return check_world(list_area_files());
   world_check_result result;
+  finding_list found;
   std::vector<world_file> files;
-  FILE *list = S_ISREG(info.st_mode) ? fopen(area_list_name, "r") : nullptr;
-  if (list == nullptr) {
-    result.findings.push_back(check_finding{
-        area_list_name, 0, true, "cannot be read; the server needs it", 0});
-  } else {
-    int32_t line = 1, word_line = 1;
-    std::string word;
-    for (;;) {
-      if (!read_list_word(list, line, word_line, word)) {
-        result.findings.push_back(check_finding{
-            area_list_name, line, true,
-            "ends without \"$\"; the server cannot boot without it", 0});
-        break;
-      }
-      if (!word.empty() && word[0] == '$')
-        break;
-      world_file file;
-      file.name = word;
-      file.order = files.size() + 1;
-      file.listed = true;
-      file.listed_line = word_line;
-      files.push_back(std::move(file));
+  bool listed = read_area_list(files, found);
+  run_check(files, result, found, listed);
+  int distinct = 0;
+  for (const world_file &file : files) {
+    if (file.same_as == SIZE_MAX) {
+      distinct++;
+      continue;
     }
-    fclose(list);
+    // The server reads it again, and its first record is a vnum it has.
+    const world_file &first = files[file.same_as];
+    bool stops = !first.read || has_records(first);
+    found.add(stops ? stage::reading : stage::warning, file.order,
+              area_list_name, file.listed_line,
+              first.name + " is listed twice: " +
+                  (stops ? "the server stops at its first record"
+                         : "the server reads it twice"));
   }
-  run_check(files, result, 0);
-  std::set<std::string> named;
+  std::vector<named_file> listed_files;
   for (const world_file &file : files)
-    named.insert(file.name);
+    listed_files.emplace_back(file.name);
   size_t order = files.size() + 1;
-  for (const std::string &name : list_area_files())
-    if (named.count(name) == 0)
-      result.findings.push_back(check_finding{
-          name, 0, false, "area.lst does not name this file", order++});
-  count_and_sort(result, static_cast<int>(files.size()));
+  for (const std::string &name : list_area_files()) {
+    named_file identity(name);
+    bool named = std::find(listed_files.begin(), listed_files.end(),
+                           identity) != listed_files.end();
+    if (!named)
+      found.add(stage::warning, order++, name, 0,
+                "area.lst does not name this file");
+  }
+  found.hand_over(result, distinct);
   return result;
 }
 

@@ -16,11 +16,15 @@ struct check_finding {
   int32_t line;     // 0: the file as a whole
   bool error;       // false: a warning
   std::string message;
-  size_t order; // the file's place in the world: findings sort by it
+  size_t order; // the place in the world of the file it is about
 };
 
 struct world_check_result {
-  std::vector<check_finding> findings; // by file order, then line
+  // The errors in the order the server meets them (those met while it
+  // reads the files, in its reading order; the exits, in the order it
+  // resolves them; what its code needs), then the warnings by file order
+  // and line.
+  std::vector<check_finding> findings;
   int errors = 0;
   int warnings = 0;
   int files = 0; // the files of the world, those that are missing included
@@ -31,7 +35,8 @@ struct world_check_result {
 // The files, in the order the server would read them.
 world_check_result check_world(const std::vector<std::string> &files);
 // The world of the current folder: the files its area.lst names, in order
-// up to "$", or, without an area.lst, every .are file in name order.
+// up to "$", or, without an area.lst, every .are file in name order. With
+// an area.lst, also what the server's own code needs of the world.
 world_check_result check_folder_world();
 
 // "FILE:LINE: error: message", or "FILE: warning: message" for a file as a

@@ -37,6 +37,22 @@ protected:
     text.push_back(check_summary(result));
     return text;
   }
+  // The same without what the server's own code needs (area.lst, no line,
+  // "no ..."), for worlds that are about something else.
+  static std::vector<std::string>
+  lines_besides_needs(world_check_result result) {
+    auto is_need = [](const check_finding &finding) {
+      return finding.file == "area.lst" && finding.line == 0 &&
+             finding.message.compare(0, 3, "no ") == 0;
+    };
+    for (const check_finding &finding : result.findings)
+      if (is_need(finding))
+        (finding.error ? result.errors : result.warnings)--;
+    result.findings.erase(
+        std::remove_if(result.findings.begin(), result.findings.end(), is_need),
+        result.findings.end());
+    return lines(result);
+  }
   static std::vector<std::string> folder_names() {
     std::vector<std::string> names;
     DIR *dir = opendir(".");
@@ -60,8 +76,10 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
   copy_fixture_world();
   std::vector<std::string> before = folder_names();
   world_check_result result = check_folder_world();
+  // The errors in the order the server meets them: while it reads, file
+  // by file; then the exits, room by room along its hash; then what its
+  // code needs. The warnings last, by file and line.
   std::vector<std::string> expected = {
-      "area.lst:5: error: names missing.are, which does not exist",
       "early.are:1: error: #ROOMS comes before any #AREA of the world",
       "errors.are:4: error: mobile 100 is defined twice; first at "
       "clean.are:4",
@@ -77,8 +95,6 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
       "errors.are:45",
       "errors.are:64: error: reset puts mobile 200 in room 210, which no "
       "earlier file defines (it comes later, at errors.are:68)",
-      "errors.are:73: error: exit east of room 210 leads to room 9999, which "
-      "no file defines",
       "errors.are:92: error: room 210 is defined twice; first at "
       "errors.are:68",
       "errors.are:101: error: reset loads mobile 299, which no earlier file "
@@ -114,6 +130,26 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
       "SPECFUNS.LST",
       "errors.are:124: error: special function line begins with 'X', not M, "
       "S or *",
+      "errors.are:128: error: potion 202 has spell 65551 in value 1, which "
+      "SPELLS.LST does not list",
+      "errors.are:156: error: special name of 161 characters: the server "
+      "stops",
+      "area.lst:5: error: names missing.are, which does not exist",
+      "broken.are:4: error: Unknown Reset Type",
+      "area.lst:8: error: clean.are is listed twice: the server stops at its "
+      "first record",
+      // Room 1234 shares the bucket of room 210 and was read after it.
+      "errors.are:148: error: exit east of room 1234 leads to room 9997, "
+      "which no file defines",
+      "errors.are:144: error: exit west of room 1234 leads to room 9996, "
+      "which no file defines",
+      "errors.are:73: error: exit east of room 210 leads to room 9999, which "
+      "no file defines",
+      "area.lst: error: no help \"greeting\": the server crashes at the first "
+      "login",
+      "area.lst: error: no room 3700 (school): new players are put in no room",
+      "errors.are:128: warning: object 202 is loaded by no reset",
+      "errors.are:139: warning: room 1234 is reached by no exit",
       "warnings.are:4: warning: mobile 300 is loaded by no reset",
       "warnings.are:27: warning: object 300 is loaded by no reset",
       "warnings.are:35: warning: container 301 needs key 399, which no reset "
@@ -127,13 +163,17 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
       "warnings.are:85: warning: 'G' reset of object 301 comes before any "
       "'M' reset of its file",
       "warnings.are:90: warning: shop keeper 300 is loaded by no reset",
-      "broken.are:4: error: Unknown Reset Type",
+      // The shop of mobile 201 (errors.are) on line 94 is no error.
+      "warnings.are:95: warning: second shop for mobile 100: the server uses "
+      "the last",
+      "warnings.are:99: warning: second special for mobile 100: the server "
+      "uses the last",
       "extra.are: warning: area.lst does not name this file",
-      "30 errors, 10 warnings in 6 files.",
+      "37 errors, 14 warnings in 7 files.",
   };
   EXPECT_EQ(lines(result), expected);
-  EXPECT_EQ(result.errors, 30);
-  EXPECT_EQ(result.warnings, 10);
+  EXPECT_EQ(result.errors, 37);
+  EXPECT_EQ(result.warnings, 14);
   EXPECT_TRUE(result.notes.empty());
   EXPECT_EQ(folder_names(), before); // nothing written
 }
@@ -208,14 +248,14 @@ TEST_F(world_check_test, area_list_names_exactly_up_to_the_dollar) {
   write_file("Zone.are", "#AREA z~\n#$\n");
   write_file("two words.are", "#AREA t~\n#$\n");
   write_file("area.lst", "'two words.are'\n\n  zone.are\n$ ignored.are\n");
-  EXPECT_EQ(lines(check_folder_world()),
+  EXPECT_EQ(lines_besides_needs(check_folder_world()),
             (std::vector<std::string>{
                 "area.lst:3: error: names zone.are, which does not exist "
                 "(there is Zone.are; the server matches names exactly)",
                 "Zone.are: warning: area.lst does not name this file",
                 "1 error, 1 warning in 2 files."}));
   write_file("area.lst", "Zone.are\n");
-  EXPECT_EQ(lines(check_folder_world()),
+  EXPECT_EQ(lines_besides_needs(check_folder_world()),
             (std::vector<std::string>{
                 "area.lst:2: error: ends without \"$\"; the server cannot boot "
                 "without it",
@@ -229,8 +269,8 @@ TEST_F(world_check_test, without_area_list_every_area_file_in_name_order) {
   write_file("notes.txt", "not an area");
   EXPECT_EQ(lines(check_folder_world()),
             (std::vector<std::string>{
-                "A.ARE:3: warning: mobile 5 is loaded by no reset",
                 "b.are:3: error: mobile 5 is defined twice; first at A.ARE:3",
+                "A.ARE:3: warning: mobile 5 is loaded by no reset",
                 "b.are:3: warning: mobile 5 is loaded by no reset",
                 "1 error, 2 warnings in 2 files."}));
   EXPECT_EQ(lines(check_world({"none.are", "."})),
@@ -378,16 +418,17 @@ TEST_F(world_check_test, the_corpus_lacks_only_midgaard) {
       errors.push_back(finding_line(finding));
   EXPECT_EQ(errors,
             (std::vector<std::string>{
-                "school.are:489: error: exit down of room 3700 leads to room "
-                "3001, which no file defines",
-                "school.are:1953: error: exit up of room 3760 leads to room "
-                "3001, which no file defines",
                 "school.are:1983: error: reset loads object 3138, which no "
                 "earlier file defines",
                 "school.are:1984: error: reset loads object 3031, which no "
                 "earlier file defines",
+                // The exits by the server's room hash: 101, 3700, 3760.
                 "smurf.are:254: error: exit south of room 101 leads to room "
                 "3040, which no file defines",
+                "school.are:489: error: exit down of room 3700 leads to room "
+                "3001, which no file defines",
+                "school.are:1953: error: exit up of room 3760 leads to room "
+                "3001, which no file defines",
             }));
   EXPECT_EQ(result.errors, 5);
   EXPECT_EQ(result.files, 3);

@@ -19,18 +19,23 @@ before=$(ls -lA --time-style=full-iso)
 status=$?
 [ "$status" == 1 ] || fail "world: ended with $status, not 1"
 [ -s "$e2e_work/err" ] && fail "world: said on stderr: $(cat "$e2e_work/err")"
+# The first error is the one the server stops at.
 [ "$(head -1 "$e2e_work/out")" == \
-  "area.lst:5: error: names missing.are, which does not exist" ] ||
+  "early.are:1: error: #ROOMS comes before any #AREA of the world" ] ||
   fail "world: first line '$(head -1 "$e2e_work/out")'"
-[ "$(tail -1 "$e2e_work/out")" == "30 errors, 10 warnings in 6 files." ] ||
+[ "$(tail -1 "$e2e_work/out")" == "37 errors, 14 warnings in 7 files." ] ||
   fail "world: count line '$(tail -1 "$e2e_work/out")'"
-[ "$(wc -l < "$e2e_work/out")" == 41 ] ||
-  fail "world: $(wc -l < "$e2e_work/out") lines, not 41"
-# The lines come sorted by the files' order in area.lst, then by line.
-order=$(sed -n 's/^\([^:]*\):.*/\1/p' "$e2e_work/out" | uniq | tr '\n' ' ')
-[ "$order" == "area.lst early.are errors.are warnings.are broken.are \
-extra.are " ] ||
-  fail "world: files in the order '$order'"
+[ "$(wc -l < "$e2e_work/out")" == 52 ] ||
+  fail "world: $(wc -l < "$e2e_work/out") lines, not 52"
+# Every error comes before every warning.
+kinds=$(sed -n 's/^[^ ]*: \(error\|warning\): .*/\1/p' "$e2e_work/out" | uniq |
+  tr '\n' ' ')
+[ "$kinds" == "error warning " ] || fail "world: errors and warnings mixed"
+# The warnings come by the files' order in area.lst, then by line.
+order=$(sed -n 's/^\([^:]*\)[:0-9]*: warning: .*/\1/p' "$e2e_work/out" | uniq |
+  tr '\n' ' ')
+[ "$order" == "errors.are warnings.are extra.are " ] ||
+  fail "world: warnings of the files in the order '$order'"
 [ "$(ls -lA --time-style=full-iso)" == "$before" ] ||
   fail "world: the folder changed"
 
