@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "console/console.h"
 #include "ui/util_class.h"
@@ -34,6 +35,7 @@ enum class value_kind {
   text_or_none, // the same, "(None)" when missing
   rows,         // a text over whole rows, each line cut at column 80
   number,       // an int16 of the record
+  wide_number,  // an int32 of the record
   word,         // a fixed word chosen by an int16
   list_name,    // the name of an int16 in a reference list file
   room,         // a record reference: "(None)", "#%i: ..." or "(Unknown)"
@@ -45,9 +47,10 @@ enum class value_kind {
 template <typename record> struct value_cell {
   value_kind kind;
   int16_t row, left, right;
-  int16_t last_row = 0;              // rows: the last row painted
-  char *record::*text = nullptr;     // text, text_or_none, rows
-  int16_t record::*number = nullptr; // number, word, list_name, references
+  int16_t last_row = 0;                   // rows: the last row painted
+  char *record::*text = nullptr;          // text, text_or_none, rows
+  int16_t record::*number = nullptr;      // number, word, list_name, references
+  int32_t record::*wide_number = nullptr; // wide_number, custom
   // word: words[value] for 0 <= value < word_count, else words[0]
   const char *const *words = nullptr;
   int16_t word_count = 0;
@@ -85,6 +88,14 @@ value_cell<record> number_value(int16_t row, int16_t left, int16_t right,
                                 int16_t record::*number) {
   value_cell<record> cell{value_kind::number, row, left, right};
   cell.number = number;
+  return cell;
+}
+
+template <typename record>
+value_cell<record> wide_number_value(int16_t row, int16_t left, int16_t right,
+                                     int32_t record::*number) {
+  value_cell<record> cell{value_kind::wide_number, row, left, right};
+  cell.wide_number = number;
   return cell;
 }
 
@@ -148,6 +159,7 @@ template <typename record> struct key_action {
   int16_t max_lines = 1;
   const char *caption = nullptr;
   int16_t record::*number = nullptr;
+  int32_t record::*wide_number = nullptr; // a number key on an int32
   int16_t column = 0, row = 0, digits = 0;
   int32_t low = -32768, high = 32767; // what an int16 field can store
   uint32_t record::*flags = nullptr;
@@ -173,6 +185,23 @@ key_action<record> number_key(int key, key_kind kind, int16_t record::*number,
                               int32_t low = -32768, int32_t high = 32767) {
   key_action<record> action{key, kind};
   action.number = number;
+  action.column = column;
+  action.row = row;
+  action.digits = digits;
+  action.low = low;
+  action.high = high;
+  return action;
+}
+
+// A number key on an int32 field; what can be typed is limited as for an
+// int16 field unless the key says otherwise.
+template <typename record>
+key_action<record> wide_number_key(int key, key_kind kind,
+                                   int32_t record::*number, int16_t column,
+                                   int16_t row, int16_t digits,
+                                   int32_t low = -32768, int32_t high = 32767) {
+  key_action<record> action{key, kind};
+  action.wide_number = number;
   action.column = column;
   action.row = row;
   action.digits = digits;
@@ -278,6 +307,41 @@ int16_t enter_limited(bool with_sign, int16_t column, int16_t row,
                       int16_t old_value, int16_t digits, int32_t low,
                       int32_t high);
 int16_t next_in_cycle(int16_t value, int32_t low, int32_t high);
+
+// An int32 printed as put_number prints an int16: all its digits, cut at
+// the right column.
+inline void put_wide_number(int32_t value, int16_t left, int16_t row,
+                            int16_t right) {
+  char text[16];
+  snprintf(text, sizeof text, "%i", static_cast<int>(value));
+  util_class().put_line(text, left, row, right, value_colour);
+}
+
+// enter_signed or enter_unsigned on an int32 field. The entry hands back
+// its int16 old value when left at once, so it gets one that typing cannot
+// give: a digit string has no sign, and a sign with at most four digits
+// (the widest signed int32 field) cannot reach -32768. A value read from
+// the file, however wide, then stays as it is. True with the typed value,
+// false when nothing was typed.
+inline bool enter_wide(bool with_sign, int16_t column, int16_t row,
+                       int16_t digits, int32_t &typed) {
+  util_class util;
+  const int16_t untypable = with_sign ? INT16_MIN : -1;
+  typed = with_sign ? util.enter_signed(column, row, untypable, digits)
+                    : util.enter_unsigned(column, row, untypable, digits);
+  return typed != untypable;
+}
+
+// The typed value limited to low..high, or the old one when none.
+inline int32_t enter_limited_wide(bool with_sign, int16_t column, int16_t row,
+                                  int32_t old_value, int16_t digits,
+                                  int32_t low, int32_t high) {
+  int32_t typed;
+  if (!enter_wide(with_sign, column, row, digits, typed))
+    return old_value;
+  return typed < low ? low : typed > high ? high : typed;
+}
+
 // Reads a key; an extended key gives 0 with its scan code dropped, since
 // no editor key is an extended one.
 int read_editor_key();
@@ -305,6 +369,10 @@ void draw_editor_values(record &r, const editor_screen<record> &screen) {
     case value_kind::number:
       util.put_number(r.*cell.number, cell.left, cell.row, cell.right,
                       value_colour);
+      break;
+    case value_kind::wide_number:
+      editor_parts::put_wide_number(r.*cell.wide_number, cell.left, cell.row,
+                                    cell.right);
       break;
     case value_kind::word:
       editor_parts::show_word(r.*cell.number, cell.words, cell.word_count,
@@ -345,6 +413,12 @@ int16_t act_on_key(record &r, const key_action<record> &action,
     break;
   case key_kind::signed_number:
   case key_kind::unsigned_number:
+    if (action.wide_number != nullptr) {
+      r.*action.wide_number = editor_parts::enter_limited_wide(
+          action.kind == key_kind::signed_number, action.column, action.row,
+          r.*action.wide_number, action.digits, action.low, action.high);
+      break;
+    }
     r.*action.number = editor_parts::enter_limited(
         action.kind == key_kind::signed_number, action.column, action.row,
         r.*action.number, action.digits, action.low, action.high);

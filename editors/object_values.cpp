@@ -2,17 +2,21 @@
 // key does, one table per window.
 #include "editors/object_values.h"
 
+#include <cstdint>
+#include <string>
+
 #include "editors/spell_picker.h"
 #include "editors/window_screen.h"
 
 namespace {
 
 // The four values by name, so that the tables can point at each; they go
-// back into the object after every key.
+// back into the object after every key. They are 32-bit as in the file,
+// so that a value nobody retyped goes back exactly as it was read.
 struct item_values {
   obj_class *object;
   int16_t item_type;
-  int16_t value0, value1, value2, value3;
+  int32_t value0, value1, value2, value3;
 };
 
 void store_values(item_values &values) {
@@ -24,46 +28,133 @@ void store_values(item_values &values) {
 
 const int16_t scroll_type = 2;
 
+bool fits_int16(int32_t value) {
+  return value >= INT16_MIN && value <= INT16_MAX;
+}
+
+// The pickers and name displays work on int16 numbers. A wider value
+// shows as a number no list names, and goes into a picker as a stand-in
+// that no list holds: when the picker gives the stand-in back (Esc, or a
+// list that cannot be read), the value stays as it was.
+const int16_t wide_stand_in = INT16_MIN;
+
+int16_t picker_start(int32_t value) {
+  return fits_int16(value) ? static_cast<int16_t>(value) : wide_stand_in;
+}
+
+int32_t picked(int32_t old_value, int16_t chosen) {
+  return !fits_int16(old_value) && chosen == wide_stand_in ? old_value : chosen;
+}
+
+void put_value_text(const std::string &text,
+                    const value_cell<item_values> &cell) {
+  util_class().put_line(text.c_str(), cell.left, cell.row, cell.right,
+                        value_colour);
+}
+
 // Spells: "(None)", a name, or "(Unknown - %i)".
 void show_spell_cell(item_values &values, const value_cell<item_values> &cell) {
-  show_spell(values.*cell.number, cell.left, cell.row, cell.right,
-             value_colour);
+  int32_t number = values.*cell.wide_number;
+  if (fits_int16(number))
+    show_spell(static_cast<int16_t>(number), cell.left, cell.row, cell.right,
+               value_colour);
+  else
+    put_value_text(number <= 0 ? "(None)"
+                               : "(Unknown - " + std::to_string(number) + ")",
+                   cell);
 }
 
 value_cell<item_values> spell_value(int16_t row, int16_t left, int16_t right,
-                                    int16_t item_values::*number) {
+                                    int32_t item_values::*number) {
   value_cell<item_values> cell =
       custom_value(row, left, right, show_spell_cell);
-  cell.number = number;
+  cell.wide_number = number;
   return cell;
 }
 
 // Spells marked 'N' are offered on scrolls, not on potions and pills.
-template <int16_t item_values::*field>
+template <int32_t item_values::*field>
 int16_t pick_scroll_spell(item_values &values) {
-  values.*field = pick_spell(values.*field, values.item_type == scroll_type);
+  values.*field =
+      picked(values.*field, pick_spell(picker_start(values.*field),
+                                       values.item_type == scroll_type));
   return editor_stay;
 }
 
 int16_t pick_wand_spell(item_values &values) {
-  values.value3 = pick_spell(values.value3, true);
+  values.value3 =
+      picked(values.value3, pick_spell(picker_start(values.value3), true));
+  return editor_stay;
+}
+
+// The name of a value in a reference list, "(Unknown)" when not listed.
+void show_list_name(item_values &values, const value_cell<item_values> &cell) {
+  int32_t value = values.*cell.wide_number;
+  if (fits_int16(value))
+    util_class().show_value_name(static_cast<int16_t>(value), cell.file_name,
+                                 cell.left, cell.row, cell.right, value_colour);
+  else
+    put_value_text("(Unknown)", cell);
+}
+
+value_cell<item_values> list_name_value(int16_t row, int16_t left,
+                                        int16_t right,
+                                        int32_t item_values::*number,
+                                        const char *file_name) {
+  value_cell<item_values> cell = custom_value(row, left, right, show_list_name);
+  cell.wide_number = number;
+  cell.file_name = file_name;
+  return cell;
+}
+
+int32_t pick_listed(int32_t value, const char *file_name) {
+  return picked(value, util_class().pick_value(picker_start(value), file_name,
+                                               8, 15, false));
+}
+
+int16_t pick_damage_type(item_values &values) {
+  values.value3 = pick_listed(values.value3, "damtypes.lst");
+  return editor_stay;
+}
+
+int16_t pick_liquid(item_values &values) {
+  values.value2 = pick_listed(values.value2, "liqtypes.lst");
+  return editor_stay;
+}
+
+// A container's key: "(None)", "#%i: %s" or "#%i: (Unknown)". No object
+// has a vnum beyond the int16 range.
+void show_key(item_values &values, const value_cell<item_values> &cell) {
+  if (fits_int16(values.value2))
+    util_class().show_object(static_cast<int16_t>(values.value2), cell.left,
+                             cell.row, cell.right, value_colour);
+  else
+    put_value_text(values.value2 <= 0
+                       ? "(None)"
+                       : "#" + std::to_string(values.value2) + ": (Unknown)",
+                   cell);
+}
+
+int16_t pick_key(item_values &values) {
+  values.value2 =
+      picked(values.value2,
+             util_class().pick_object(picker_start(values.value2), true));
   return editor_stay;
 }
 
 void show_yes_no(bool yes, const value_cell<item_values> &cell) {
-  util_class().put_line(yes ? "Yes" : "No", cell.left, cell.row, cell.right,
-                        value_colour);
+  put_value_text(yes ? "Yes" : "No", cell);
 }
 
 // A container's bits each stand for themselves: it may be locked and not
 // closed.
-template <int16_t bit>
+template <int32_t bit>
 void show_bit(item_values &values, const value_cell<item_values> &cell) {
   show_yes_no((values.value1 & bit) != 0, cell);
 }
 
-template <int16_t bit> int16_t toggle_bit(item_values &values) {
-  values.value1 = static_cast<int16_t>(values.value1 ^ bit);
+template <int32_t bit> int16_t toggle_bit(item_values &values) {
+  values.value1 ^= bit;
   return editor_stay;
 }
 
@@ -77,8 +168,9 @@ int16_t toggle_poison(item_values &values) {
 }
 
 int16_t enter_coins(item_values &values) {
-  int32_t typed = util_class().enter_unsigned(47, 12, values.value0, 5);
-  values.value0 = typed > 32767 ? most_coins : static_cast<int16_t>(typed);
+  int32_t typed;
+  if (editor_parts::enter_wide(false, 47, 12, 5, typed))
+    values.value0 = typed > 32767 ? most_coins : typed;
   return editor_stay;
 }
 
@@ -98,22 +190,24 @@ value_window make_value_window(const window_layout &frame,
 
 // Light.
 const value_cell<item_values> light_values[] = {
-    number_value(11, 51, 56, &item_values::value2),
+    wide_number_value(11, 51, 56, &item_values::value2),
 };
 const key_action<item_values> light_keys[] = {
-    number_key('1', key_kind::signed_number, &item_values::value2, 51, 11, 3),
+    wide_number_key('1', key_kind::signed_number, &item_values::value2, 51, 11,
+                    3),
     leave,
 };
 
 // Scroll, potion and pill.
 const value_cell<item_values> scroll_values[] = {
-    number_value(10, 36, 56, &item_values::value0),
+    wide_number_value(10, 36, 56, &item_values::value0),
     spell_value(11, 36, 56, &item_values::value1),
     spell_value(12, 36, 56, &item_values::value2),
     spell_value(13, 36, 56, &item_values::value3),
 };
 const key_action<item_values> scroll_keys[] = {
-    number_key('1', key_kind::unsigned_number, &item_values::value0, 36, 10, 2),
+    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 36,
+                    10, 2),
     custom_key('2', pick_scroll_spell<&item_values::value1>),
     custom_key('3', pick_scroll_spell<&item_values::value2>),
     custom_key('4', pick_scroll_spell<&item_values::value3>),
@@ -122,89 +216,99 @@ const key_action<item_values> scroll_keys[] = {
 
 // Wand and staff.
 const value_cell<item_values> wand_values[] = {
-    number_value(10, 36, 56, &item_values::value0),
-    number_value(11, 46, 56, &item_values::value1),
-    number_value(12, 46, 56, &item_values::value2),
+    wide_number_value(10, 36, 56, &item_values::value0),
+    wide_number_value(11, 46, 56, &item_values::value1),
+    wide_number_value(12, 46, 56, &item_values::value2),
     spell_value(13, 36, 56, &item_values::value3),
 };
 const key_action<item_values> wand_keys[] = {
-    number_key('1', key_kind::unsigned_number, &item_values::value0, 36, 10, 2),
-    number_key('2', key_kind::unsigned_number, &item_values::value1, 46, 11, 2),
-    number_key('3', key_kind::unsigned_number, &item_values::value2, 46, 12, 2),
+    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 36,
+                    10, 2),
+    wide_number_key('2', key_kind::unsigned_number, &item_values::value1, 46,
+                    11, 2),
+    wide_number_key('3', key_kind::unsigned_number, &item_values::value2, 46,
+                    12, 2),
     custom_key('4', pick_wand_spell),
     leave,
 };
 
 // Weapon.
 const value_cell<item_values> weapon_values[] = {
-    number_value(11, 47, 54, &item_values::value1),
-    number_value(12, 47, 54, &item_values::value2),
+    wide_number_value(11, 47, 54, &item_values::value1),
+    wide_number_value(12, 47, 54, &item_values::value2),
     list_name_value(13, 44, 54, &item_values::value3, "damtypes.lst"),
 };
 const key_action<item_values> weapon_keys[] = {
-    number_key('1', key_kind::unsigned_number, &item_values::value1, 47, 11, 2),
-    number_key('2', key_kind::unsigned_number, &item_values::value2, 47, 12, 2),
-    value_key('3', &item_values::value3, "damtypes.lst", false),
+    wide_number_key('1', key_kind::unsigned_number, &item_values::value1, 47,
+                    11, 2),
+    wide_number_key('2', key_kind::unsigned_number, &item_values::value2, 47,
+                    12, 2),
+    custom_key('3', pick_damage_type),
     leave,
 };
 
 // Armor.
 const value_cell<item_values> armor_values[] = {
-    number_value(12, 47, 52, &item_values::value0),
+    wide_number_value(12, 47, 52, &item_values::value0),
 };
 const key_action<item_values> armor_keys[] = {
-    number_key('1', key_kind::unsigned_number, &item_values::value0, 47, 12, 2),
+    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 47,
+                    12, 2),
     leave,
 };
 
 // Container: bits 1 closeable, 2 pickproof, 4 closed, 8 locked.
 const value_cell<item_values> container_values[] = {
-    number_value(10, 42, 59, &item_values::value0),
+    wide_number_value(10, 42, 59, &item_values::value0),
     custom_value(11, 37, 59, show_bit<1>),
     custom_value(12, 34, 59, show_bit<4>),
     custom_value(13, 34, 59, show_bit<8>),
     custom_value(14, 37, 59, show_bit<2>),
-    reference_value(value_kind::object, 15, 31, 59, &item_values::value2),
+    custom_value(15, 31, 59, show_key),
 };
 const key_action<item_values> container_keys[] = {
-    number_key('1', key_kind::unsigned_number, &item_values::value0, 42, 10, 3),
+    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 42,
+                    10, 3),
     custom_key('2', toggle_bit<1>),
     custom_key('3', toggle_bit<4>),
     custom_key('4', toggle_bit<8>),
     custom_key('5', toggle_bit<2>),
-    record_key('6', key_kind::object, &item_values::value2, true),
+    custom_key('6', pick_key),
     leave,
 };
 
 // Drink container.
 const value_cell<item_values> drink_values[] = {
-    number_value(11, 48, 58, &item_values::value0),
-    number_value(12, 48, 58, &item_values::value1),
+    wide_number_value(11, 48, 58, &item_values::value0),
+    wide_number_value(12, 48, 58, &item_values::value1),
     list_name_value(13, 43, 58, &item_values::value2, "liqtypes.lst"),
     custom_value(14, 35, 58, show_poison),
 };
 const key_action<item_values> drink_keys[] = {
-    number_key('1', key_kind::unsigned_number, &item_values::value0, 48, 11, 3),
-    number_key('2', key_kind::unsigned_number, &item_values::value1, 48, 12, 3),
-    value_key('3', &item_values::value2, "liqtypes.lst", false),
+    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 48,
+                    11, 3),
+    wide_number_key('2', key_kind::unsigned_number, &item_values::value1, 48,
+                    12, 3),
+    custom_key('3', pick_liquid),
     custom_key('4', toggle_poison),
     leave,
 };
 
 // Food.
 const value_cell<item_values> food_values[] = {
-    number_value(12, 49, 53, &item_values::value0),
+    wide_number_value(12, 49, 53, &item_values::value0),
     custom_value(13, 40, 53, show_poison),
 };
 const key_action<item_values> food_keys[] = {
-    number_key('1', key_kind::unsigned_number, &item_values::value0, 49, 12, 2),
+    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 49,
+                    12, 2),
     custom_key('2', toggle_poison),
     leave,
 };
 
 // Money.
 const value_cell<item_values> money_values[] = {
-    number_value(12, 47, 54, &item_values::value0),
+    wide_number_value(12, 47, 54, &item_values::value0),
 };
 const key_action<item_values> money_keys[] = {
     custom_key('1', enter_coins),
@@ -213,16 +317,20 @@ const key_action<item_values> money_keys[] = {
 
 // Every other type: the four numbers as they are.
 const value_cell<item_values> generic_values[] = {
-    number_value(11, 43, 51, &item_values::value0),
-    number_value(12, 43, 51, &item_values::value1),
-    number_value(13, 43, 51, &item_values::value2),
-    number_value(14, 43, 51, &item_values::value3),
+    wide_number_value(11, 43, 51, &item_values::value0),
+    wide_number_value(12, 43, 51, &item_values::value1),
+    wide_number_value(13, 43, 51, &item_values::value2),
+    wide_number_value(14, 43, 51, &item_values::value3),
 };
 const key_action<item_values> generic_keys[] = {
-    number_key('1', key_kind::signed_number, &item_values::value0, 43, 11, 4),
-    number_key('2', key_kind::signed_number, &item_values::value1, 43, 12, 4),
-    number_key('3', key_kind::signed_number, &item_values::value2, 43, 13, 4),
-    number_key('4', key_kind::signed_number, &item_values::value3, 43, 14, 4),
+    wide_number_key('1', key_kind::signed_number, &item_values::value0, 43, 11,
+                    4),
+    wide_number_key('2', key_kind::signed_number, &item_values::value1, 43, 12,
+                    4),
+    wide_number_key('3', key_kind::signed_number, &item_values::value2, 43, 13,
+                    4),
+    wide_number_key('4', key_kind::signed_number, &item_values::value3, 43, 14,
+                    4),
     leave,
 };
 

@@ -1,11 +1,13 @@
 // The object editor: its screen by cells and colours, every key, the
 // apply and extra description rows, the question about unknown spells,
 // and the object list that opens it and asks before a delete.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "editors/delete_question.h"
 #include "editors/editor_screen.h"
 #include "editors/object_editor.h"
 #include "editors/record_lists.h"
@@ -356,9 +358,9 @@ TEST_F(object_editor_test, nine_of_each_fit_and_nothing_passes_row_25) {
 TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
   struct {
     int16_t type;
-    std::vector<int16_t> values;
+    std::vector<int32_t> values;
     int leave, answer; // answer 0: no question
-    std::vector<int16_t> expected;
+    std::vector<int32_t> expected;
   } cases[] = {
       {10, {10, 3, 999, 5000}, esc, 'Y', {10, 3, -1, -1}},
       {10, {10, 3, 999, 5000}, esc, 'y', {10, 3, -1, -1}},
@@ -370,6 +372,9 @@ TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
       {4, {5, 5, 5, 777}, esc, 'Y', {5, 5, 5, -1}},
       {15, {0, 15, 3100, 3100}, esc, 0, {0, 15, 3100, 3100}},
       {5, {0, 999, 999, 999}, esc, 0, {0, 999, 999, 999}},
+      // Cut to 16 bits, 65539 would be the known spell 3.
+      {10, {10, 65539, 3, INT32_MIN}, esc, 'Y', {10, -1, 3, INT32_MIN}},
+      {3, {5, 5, 5, INT32_MAX}, esc, 'Y', {5, 5, 5, -1}},
   };
   for (const auto &c : cases) {
     fresh_screen();
@@ -389,7 +394,7 @@ TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
     if (c.answer != 0)
       asked.push_back(spell_question);
     EXPECT_EQ(messages(), asked) << c.type;
-    EXPECT_EQ(std::vector<int16_t>(object.values, object.values + 4),
+    EXPECT_EQ(std::vector<int32_t>(object.values, object.values + 4),
               c.expected)
         << c.type;
   }
@@ -411,6 +416,20 @@ TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
   EXPECT_EQ(edit(potion, {}), editor_keep);
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(potion.values[1], 999);
+}
+
+TEST_F(object_editor_test, a_container_key_beyond_16_bits_names_no_object) {
+  obj_class *key = add_object(3100, "a key");
+  obj_class *chest = add_object(3101, "a chest");
+  chest->item_type = 15;
+  struct {
+    int32_t key;
+    int references;
+  } cases[] = {{3100, 1}, {3100 + 65536, 0}, {3100 - 65536, 0}};
+  for (const auto &c : cases) {
+    chest->values[2] = c.key;
+    EXPECT_EQ(object_references(*key), c.references) << c.key;
+  }
 }
 
 TEST_F(object_editor_test, a_missing_list_is_named_and_the_field_stays) {

@@ -1,5 +1,6 @@
 // The value windows: which window each item type opens, what each shows
 // where, and what each key stores.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,14 @@ protected:
     leave_waiting([&] { edit_object_values(object); });
   }
   obj_class &object_of(int16_t type,
-                       std::vector<int16_t> values = {0, 0, 0, 0}) {
+                       std::vector<int32_t> values = {0, 0, 0, 0}) {
     obj_class *object = new obj_class(3000);
     object->item_type = type;
     for (size_t i = 0; i < 4; i++)
       object->values[i] = values[i];
     return *object;
   }
-  std::vector<int16_t> values_of(const obj_class &object) {
+  std::vector<int32_t> values_of(const obj_class &object) {
     return {object.values[0], object.values[1], object.values[2],
             object.values[3]};
   }
@@ -109,7 +110,7 @@ TEST_F(object_values_test, each_item_type_chooses_its_window) {
             << type;
         expect_window_line(place.x1 + 2, place.y1 + 2, place.first_line);
       }
-      EXPECT_EQ(values_of(object), (std::vector<int16_t>{1, 2, 3, 4})) << type;
+      EXPECT_EQ(values_of(object), (std::vector<int32_t>{1, 2, 3, 4})) << type;
       delete &object;
     }
 }
@@ -158,7 +159,7 @@ TEST_F(object_values_test, the_light_window_takes_minus_one_for_infinite) {
   EXPECT_EQ(object.values[2], -1);
   fresh_screen();
   edit(object, {'1', '2', '4', enter, '2', '3', '4'}); // other keys: nothing
-  EXPECT_EQ(values_of(object), (std::vector<int16_t>{0, 0, 24, 0}));
+  EXPECT_EQ(values_of(object), (std::vector<int32_t>{0, 0, 24, 0}));
   EXPECT_TRUE(screen_is_blank()); // the window gave the screen back
 }
 
@@ -408,7 +409,7 @@ TEST_F(object_values_test, money_above_32767_stores_32000) {
     headless_key('1');
     headless_keys(c.typed);
     edit(object, {});
-    EXPECT_EQ(values_of(object), (std::vector<int16_t>{c.expected, 1, 2, 3}))
+    EXPECT_EQ(values_of(object), (std::vector<int32_t>{c.expected, 1, 2, 3}))
         << c.typed;
     delete &object;
   }
@@ -418,6 +419,129 @@ TEST_F(object_values_test, money_above_32767_stores_32000) {
   show(object);
   expect_window_line(27, 12, "~1~. Number of Coins:");
   expect_white(47, 12, 54, "32000");
+}
+
+// Values as wide as the file may hold them (32 bits).
+const int32_t wide_values[] = {100000, INT32_MIN, INT32_MAX};
+
+TEST_F(object_values_test, wide_numbers_show_in_full_up_to_the_frame) {
+  struct {
+    int16_t type;
+    int index, left, row, right; // right: the last column inside the frame
+  } cells[] = {
+      {1, 2, 51, 11, 56},  {2, 0, 36, 10, 56},  {3, 1, 46, 11, 56},
+      {5, 1, 47, 11, 54},  {9, 0, 47, 12, 52},  {15, 0, 42, 10, 59},
+      {19, 0, 49, 12, 53}, {20, 0, 47, 12, 54}, {6, 3, 43, 14, 51},
+  };
+  for (const auto &c : cells)
+    for (int32_t value : wide_values) {
+      fresh_screen();
+      obj_class &object = object_of(c.type);
+      object.values[c.index] = value;
+      show(object);
+      std::string digits = std::to_string(value);
+      expect_white(c.left, c.row, c.right,
+                   digits.substr(0, static_cast<size_t>(c.right - c.left + 1)));
+      EXPECT_EQ(character_at(c.right + 1, c.row), 186)
+          << c.type << " " << value;
+      EXPECT_EQ(attribute_at(c.right + 1, c.row), 8) << c.type << " " << value;
+      delete &object;
+    }
+}
+
+TEST_F(object_values_test, wide_names_and_vnums_show_as_unknown_numbers) {
+  add_object(3100, "a chest");
+  // 65572 and 65539 would read as Sanctuary (36) and Slash (3) if cut to
+  // 16 bits, 68636 as the chest (3100).
+  struct {
+    int16_t type;
+    int index;
+    int32_t value;
+    int left, row, right;
+    const char *shown;
+  } cases[] = {
+      {10, 1, 65572, 36, 11, 56, "(Unknown - 65572)"},
+      {3, 3, INT32_MAX, 36, 13, 56, "(Unknown - 2147483647"}, // cut
+      {2, 2, INT32_MIN, 36, 12, 56, "(None)"},
+      {5, 3, 65539, 44, 13, 54, "(Unknown)"},
+      {17, 2, INT32_MIN, 43, 13, 58, "(Unknown)"},
+      {15, 2, 68636, 31, 15, 59, "#68636: (Unknown)"},
+      {15, 2, INT32_MAX, 31, 15, 59, "#2147483647: (Unknown)"},
+      {15, 2, -100000, 31, 15, 59, "(None)"},
+      {15, 1, INT32_MIN, 34, 13, 59, "No"}, // no bit of 15 set
+      {15, 1, INT32_MAX, 34, 13, 59, "Yes"},
+      {17, 3, 65536, 35, 14, 58, "Yes"}, // poison: not 0
+  };
+  for (const auto &c : cases) {
+    fresh_screen();
+    obj_class &object = object_of(c.type);
+    object.values[c.index] = c.value;
+    show(object);
+    expect_white(c.left, c.row, c.right, c.shown);
+    delete &object;
+  }
+}
+
+TEST_F(object_values_test, wide_values_not_retyped_stay_bit_for_bit) {
+  // Every entry and picker of the window left at once, then the window.
+  struct {
+    int16_t type;
+    std::vector<int> keys;
+  } cases[] = {
+      {1, {'1', enter}},
+      {2, {'1', esc, '2', esc, '3', esc, '4', esc}},
+      {3, {'1', enter, '2', esc, '3', enter, '4', esc}},
+      {5, {'1', enter, '2', esc, '3', esc}},
+      {9, {'1', esc}},
+      {15, {'1', enter, '6', esc}},
+      {17, {'1', enter, '2', esc, '3', esc}},
+      {19, {'1', enter}},
+      {20, {'1', esc}},
+      {6, {'1', enter, '2', esc, '3', enter, '4', esc}},
+  };
+  const std::vector<int32_t> wide = {100000, INT32_MIN, INT32_MAX, 65572};
+  for (const auto &c : cases) {
+    fresh_screen();
+    obj_class &object = object_of(c.type, wide);
+    edit(object, c.keys);
+    EXPECT_EQ(values_of(object), wide) << c.type;
+    delete &object;
+  }
+  // Without the list the picker keeps the value too.
+  fresh_screen();
+  remove("DAMTYPES.LST");
+  obj_class &weapon = object_of(5, wide);
+  edit(weapon, {'3', ' '});
+  EXPECT_EQ(values_of(weapon), wide);
+  delete &weapon;
+}
+
+TEST_F(object_values_test, a_retyped_wide_value_takes_the_usual_limits) {
+  struct {
+    int16_t type;
+    std::vector<int> keys;
+    int index;
+    int32_t expected;
+  } cases[] = {
+      {6, {'1', '9', '9', '9', '9', '9', enter}, 0, 32767},
+      {6, {'2', '-', '9', '9', '9', '9', enter}, 1, -9999},
+      {1, {'1', '5', enter}, 2, 5},
+      {9, {'1', '1', '2', '3', enter}, 0, 12},
+      {20, {'1', '4', '0', '0', '0', '0', enter}, 0, 32000},
+      {20, {'1', '3', '2', '7', '6', '7', enter}, 0, 32767},
+      {5, {'3', enter}, 3, 0},       // not listed: the first type
+      {15, {'6', enter}, 2, -1},     // "(None)"
+      {15, {'3'}, 1, INT32_MIN ^ 4}, // the bit alone changes
+  };
+  for (const auto &c : cases) {
+    fresh_screen();
+    std::vector<int32_t> values = {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+    obj_class &object = object_of(c.type, values);
+    edit(object, c.keys);
+    values[static_cast<size_t>(c.index)] = c.expected;
+    EXPECT_EQ(values_of(object), values) << c.type << " " << c.index;
+    delete &object;
+  }
 }
 
 TEST_F(object_values_test, number_entry_stands_in_its_field) {

@@ -1,6 +1,7 @@
 // "oedit" opens the object editor on the object the user names in the
 // room; afterwards the room view is printed again, and a delete asked for
 // in the editor does not happen.
+#include <cstdint>
 #include <string>
 
 #include "tests/walk/walk_fixture.h"
@@ -66,6 +67,28 @@ TEST_F(oedit_test, the_delete_key_only_closes_the_editor) {
   EXPECT_NE(find_obj(3103), nullptr);
   EXPECT_EQ(reset_letters(obj_resets), "OOOOOOO");
   EXPECT_EQ(reset_letters(put_resets), "PPP");
+}
+
+TEST_F(oedit_test, wide_values_show_in_full_and_stay_as_read) {
+  const int32_t wide[4] = {100000, INT32_MIN | 5, 68636, INT32_MAX};
+  obj_class *bag = find_obj(3102);
+  for (int i = 0; i < 4; i++)
+    bag->values[i] = wide[i];
+  headless_keys("oedit bag\r8");
+  leave_waiting([&] { walk_through_mode(area); });
+  EXPECT_EQ(headless_text_at(42, 10, 18), "100000" + std::string(12, ' '));
+  EXPECT_EQ(headless_text_at(31, 15, 29),
+            "#68636: (Unknown)" + std::string(12, ' '));
+
+  headless_reset();
+  headless_keys("oedit bag\r8\x1b\x1blook in bag\rquit\r");
+  walk_through_mode(area);
+  EXPECT_EQ(headless_keys_left(), 0);
+  for (int i = 0; i < 4; i++)
+    EXPECT_EQ(bag->values[i], wide[i]) << i;
+  EXPECT_NE(headless_transcript().find("A leather bag contains: (Closeable, "
+                                       "Not Pickproof, Closed, Not Locked)\n"),
+            std::string::npos);
 }
 
 TEST_F(oedit_test, the_room_view_is_printed_from_the_second_row) {
