@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "area/area_file.h"
 #include "area/lifecycle.h"
 #include "console/files.h"
+#include "ui/edit_class.h"
 
 namespace {
 
@@ -22,6 +24,28 @@ std::string reason(int error, const char *otherwise) {
 bool later(const struct timespec &a, const struct timespec &b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
+
+// For the time of the write, the field the text editor runs on holds what
+// is in the editor, as Esc would give it back; then it holds its own text
+// again, which the editor still owns.
+struct typed_text_in_its_field {
+  char **field;
+  char *own_text;
+  typed_text_in_its_field() : field(field_in_editor()), own_text(nullptr) {
+    if (field == nullptr)
+      return;
+    own_text = *field;
+    *field = text_in_editor();
+  }
+  ~typed_text_in_its_field() {
+    if (field == nullptr)
+      return;
+    free(*field);
+    *field = own_text;
+  }
+  typed_text_in_its_field(const typed_text_in_its_field &) = delete;
+  typed_text_in_its_field &operator=(const typed_text_in_its_field &) = delete;
+};
 
 } // namespace
 
@@ -59,6 +83,7 @@ bool write_emergency_copy(area_class &area, std::string &written,
     return false;
   }
   errno = 0;
+  typed_text_in_its_field typed;
   if (!write_area_stream(area, copy.stream)) {
     int error = errno;
     file_replace_abort(copy);

@@ -14,7 +14,8 @@ std::string emergency_copy_name(const area_class &area);
 
 // Writes the open area under its emergency name without showing anything
 // (the terminal may be gone). True with the name written (as it stands in
-// the folder); false with the reason in a few words.
+// the folder); false with the reason in a few words. A field the text
+// editor runs on goes in as the editor holds it: the work being typed.
 bool write_emergency_copy(area_class &area, std::string &written,
                           std::string &why);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the area reader, the sorts that follow a load and the writer
-# (fuzz/area_fuzzer.cpp) for a while, seeded with the demo area, the kept
-# regression inputs and, when it is there, ../shared/corpus.
+# (fuzz/area_fuzzer.cpp) for a while, seeded with the demo area, the seeds
+# of fuzz/seeds (a text of 11,990 characters), the kept regression inputs
+# and, when it is there, ../shared/corpus.
 #
 #   bash scripts/fuzz.sh [SECONDS]      (60 by default)
 #
@@ -25,7 +26,7 @@ make -C "$build" -j"$(nproc)" area_fuzzer > /dev/null
 work=$(mktemp -d "${TMPDIR:-/tmp}/areaforge-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus" "$work/seeds" "$work/found"
-cp "$top/demo/HARBOUR.ARE" "$work/seeds/"
+cp "$top/demo/HARBOUR.ARE" "$top"/fuzz/seeds/* "$work/seeds/"
 if [ -d "$kept" ]; then
   cp "$kept"/* "$work/seeds/" 2> /dev/null || true
 fi

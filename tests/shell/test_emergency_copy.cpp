@@ -13,6 +13,7 @@
 #include "console/signal_ending.h"
 #include "shell/emergency_exit.h"
 #include "tests/shell/test_lifecycle_fixture.h"
+#include "ui/edit_class.h"
 
 namespace {
 
@@ -94,6 +95,85 @@ TEST_F(emergency_copy_test, hangup_and_termination_keep_unsaved_work) {
     unlink("small.SAV");
     area.close_area();
   }
+}
+
+// A hangup while the text editor runs on a field: the copy holds what is in
+// the editor, as Esc would give it back, and the field its own text again.
+TEST_F(emergency_copy_test, the_copy_holds_the_text_being_typed) {
+  const std::string panther = "A sleek black panther is stalking its prey "
+                              "here, watching you with its grey eyes.";
+  struct {
+    const char *what;
+    char *mob_class::*field;
+    const char *old_text; // null: the field is empty
+    int16_t max_lines;
+    int deletes;        // Delete keys first,
+    std::string keys;   // then these; the hangup comes at the next key, Esc
+    std::string shown;  // row 10 at that moment
+    std::string copied; // the field's text in the copy
+  } const cases[] = {
+      {"a look description", &mob_class::look_description, "A rat.\n", 100, 0,
+       "Hungry ", "Hungry A rat.", "Hungry A rat.\n"},
+      {"an empty field", &mob_class::look_description, nullptr, 100, 0, "Fresh",
+       "Fresh", "Fresh"},
+      // Shown wrapped, but a one-line field gives its text back whole.
+      {"a one-line field", &mob_class::short_description, panther.c_str(), 1, 1,
+       "S", "S" + panther.substr(1, 74), "S" + panther.substr(1)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("small.are", small_area);
+    load_and_leave();
+    unsaved_work = true;
+    keep_unsaved_work_on_signals(area);
+    mob_class *rat = find_mob(3001);
+    ASSERT_NE(rat, nullptr);
+    replace_text(rat->*c.field, c.old_text);
+    const std::string before = lifecycle::rendering(area);
+    replace_text(rat->*c.field, c.copied.c_str());
+    const std::string typed = lifecycle::rendering(area);
+    replace_text(rat->*c.field, c.old_text);
+
+    std::string line, own_text_after;
+    when_shown(1, 10, c.shown, [&] {
+      line = console_run_signal_ending(SIGHUP);
+      own_text_after = text_or_empty(rat->*c.field);
+    });
+    for (int i = 0; i < c.deletes; i++)
+      headless_extended_key(key_delete);
+    type(c.keys + "\x1b");
+    ASSERT_NO_THROW(area.edit_field(rat->*c.field, c.max_lines, "Look"));
+    EXPECT_EQ(line, "areaforge: unsaved work written to small.SAV");
+    EXPECT_EQ(read_file("small.SAV"), typed);
+    EXPECT_EQ(own_text_after, text_or_empty(c.old_text));
+    EXPECT_STREQ(rat->*c.field, c.copied.c_str());
+    EXPECT_EQ(field_in_editor(), nullptr);
+    EXPECT_EQ(text_in_editor(), nullptr);
+    EXPECT_NE(before, typed);
+    unlink("small.SAV");
+    area.close_area();
+  }
+}
+
+// Once the editor has given its text back, a copy holds the field as it
+// stands: the editor is no longer known.
+TEST_F(emergency_copy_test, after_the_editor_the_copy_holds_the_field) {
+  write_file("small.are", small_area);
+  load_and_leave();
+  unsaved_work = true;
+  mob_class *rat = find_mob(3001);
+  ASSERT_NE(rat, nullptr);
+  type("Sly\x1b");
+  area.edit_field(rat->look_description, 100, "Look");
+  ASSERT_STREQ(rat->look_description, "Sly");
+  // A text editor on a text of no field registers nothing either.
+  type("x");
+  leave_waiting([&] { area.edit_text(copy_text("loose"), 100, "Loose"); });
+  EXPECT_EQ(field_in_editor(), nullptr);
+  keep_unsaved_work_on_signals(area);
+  EXPECT_EQ(keep_unsaved_work(SIGHUP),
+            "areaforge: unsaved work written to small.SAV");
+  EXPECT_EQ(read_file("small.SAV"), lifecycle::rendering(area));
 }
 
 TEST_F(emergency_copy_test, nothing_is_written_without_unsaved_work) {
