@@ -24,7 +24,7 @@ void area_class::close_area() {
   file_name = nullptr;
   free(known_name);
   known_name = nullptr;
-  known_file = file_identity();
+  known_file = disk_identity();
   destroy_list(mob_list);
   destroy_list(obj_list);
   destroy_list(room_list);

@@ -66,6 +66,29 @@ FILE *open_area_file(const std::string &name) {
   return stream;
 }
 
+// Notes the area file as it stands now under the area's own name.
+void remember_area_file(area_class &area, const disk_identity &identity) {
+  free(area.known_name);
+  area.known_name = copy_text(area.file_name);
+  area.known_file = identity;
+}
+
+// Whether a save may replace the area file: without a question unless
+// the file this run last read or wrote under the same name is still there
+// but no longer the same (another editor, or another copy of this
+// program, saved it since). A created or renamed area, or a file that is
+// gone, has nothing of anyone's to lose.
+bool may_replace_area_file(area_class &area) {
+  if (area.known_name == nullptr || area.file_name == nullptr ||
+      strcmp(area.known_name, area.file_name) != 0 || !area.known_file.present)
+    return true;
+  disk_identity now = disk_identity_of(area.file_name);
+  if (!now.present || same_disk_identity(now, area.known_file))
+    return true;
+  return is_yes(area.message_box("\n   The File Changed on Disk.\n"
+                                 "   Save Anyway(Y/N)?"));
+}
+
 bool is_no(char key) {
   return key == 'N' || key == 'n';
 }
@@ -178,6 +201,8 @@ std::string backup_name(const char *file_name) {
 }
 
 bool save_current_area(area_class &area) {
+  if (!may_replace_area_file(area))
+    return false;
   if (area.file_name != nullptr && !keep_a_copy_before_replacing(area)) {
     area.message_box("\n File Couldn't be Opened.  Not Saved.");
     return false;
@@ -185,6 +210,7 @@ bool save_current_area(area_class &area) {
   if (!save_area(area))
     return false;
   files_of_this_run().insert(full_path(area.file_name));
+  remember_area_file(area, disk_identity_of(area.file_name));
   return true;
 }
 
@@ -301,11 +327,15 @@ void load_area(area_class &area) {
 
 bool read_opened_area(area_class &area, const char *name, FILE *stream,
                       parse_failure &failure) {
+  // Taken before reading, so that a change made while the file is read
+  // still counts as one.
+  disk_identity identity = disk_identity_of(stream);
   bool read = read_area_file(area, stream, failure);
   fclose(stream);
   if (!read)
     return false;
   area.file_name = copy_text(name);
+  remember_area_file(area, identity);
   files_of_this_run().insert(full_path(name));
   int16_t hundred = 0;
   // A hundred below 0 would make the loaded area count as not open.

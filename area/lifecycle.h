@@ -24,7 +24,9 @@ bool read_opened_area(area_class &area, const char *name, FILE *stream,
 // failure is shown by the writer.
 bool write_backup_copy(area_class &area);
 // Writes the open area under its own file name; true when the whole file
-// was written (the writer reports any failure itself).
+// was written (the writer reports any failure itself). A file that someone
+// else changed since this run last read or wrote it is replaced only when
+// the user says so; false, with nothing written, when not.
 bool save_current_area(area_class &area);
 
 // Takes over the typed name and frees it. The result is a new upper-case

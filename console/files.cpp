@@ -82,6 +82,17 @@ std::vector<std::string> folder_names(const char *folder = ".") {
   return names;
 }
 
+disk_identity identity_from(const struct stat &info) {
+  disk_identity identity;
+  identity.present = true;
+  identity.device = static_cast<uint64_t>(info.st_dev);
+  identity.inode = static_cast<uint64_t>(info.st_ino);
+  identity.size = static_cast<int64_t>(info.st_size);
+  identity.seconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+  identity.nanoseconds = info.st_mtim.tv_nsec;
+  return identity;
+}
+
 bool is_ordinary_file(const char *name) {
   struct stat info;
   return stat(name, &info) == 0 && S_ISREG(info.st_mode);
@@ -257,6 +268,27 @@ FILE *file_open_write(const char *name) {
 
 bool file_delete(const char *name) {
   return unlink(file_resolve_name(name).c_str()) == 0;
+}
+
+disk_identity disk_identity_of(const char *name) {
+  struct stat info;
+  if (name == nullptr || stat(file_resolve_name(name).c_str(), &info) != 0)
+    return disk_identity();
+  return identity_from(info);
+}
+
+disk_identity disk_identity_of(FILE *stream) {
+  struct stat info;
+  if (stream == nullptr || fstat(fileno(stream), &info) != 0)
+    return disk_identity();
+  return identity_from(info);
+}
+
+bool same_disk_identity(const disk_identity &a, const disk_identity &b) {
+  if (!a.present || !b.present)
+    return a.present == b.present;
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.seconds == b.seconds && a.nanoseconds == b.nanoseconds;
 }
 
 bool file_readable_ordinary(const char *name) {

@@ -3,6 +3,7 @@
 #ifndef AREAFORGE_FILES_H
 #define AREAFORGE_FILES_H
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +24,24 @@ FILE *file_open_regular(const char *name);
 // is the one written, and a symbolic link writes its target.
 FILE *file_open_write(const char *name);
 bool file_delete(const char *name);
+
+// What tells one state of a file from another without reading it: a
+// rewrite in place changes the size or the modification time, a
+// replacement the inode. Links are followed, as a save through one
+// writes its target.
+struct disk_identity {
+  bool present = false; // false: no file under the name
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t seconds = 0; // modification time
+  long nanoseconds = 0;
+};
+// The file that the name matches ignoring case, or an absent identity.
+disk_identity disk_identity_of(const char *name);
+// The file an open stream reads or writes.
+disk_identity disk_identity_of(FILE *stream);
+bool same_disk_identity(const disk_identity &a, const disk_identity &b);
 
 // Ordinary files (a symbolic link to one counts), not hidden, whose names
 // end in ".are" in any case, in name order ignoring case.

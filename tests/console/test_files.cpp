@@ -48,6 +48,25 @@ TEST_F(files_test, area_files_are_listed_in_name_order_ignoring_case) {
   EXPECT_EQ(list_area_files(), expected);
 }
 
+TEST_F(files_test, identity_of_a_file_by_name_and_by_stream) {
+  EXPECT_FALSE(disk_identity_of("castle.are").present);
+  write_file("Castle.are", "old");
+  disk_identity by_name = disk_identity_of("CASTLE.ARE"); // ignoring case
+  ASSERT_TRUE(by_name.present);
+  EXPECT_EQ(by_name.size, 3);
+  FILE *file = file_open_read("Castle.are");
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(same_disk_identity(disk_identity_of(file), by_name));
+  fclose(file);
+  // A link stands for its target, as a save through it writes there.
+  ASSERT_EQ(symlink("Castle.are", "link.are"), 0);
+  EXPECT_TRUE(same_disk_identity(disk_identity_of("link.are"), by_name));
+  write_file("Castle.are", "newer");
+  EXPECT_FALSE(same_disk_identity(disk_identity_of("Castle.are"), by_name));
+  EXPECT_TRUE(same_disk_identity(disk_identity(), disk_identity()));
+  EXPECT_FALSE(same_disk_identity(disk_identity(), by_name));
+}
+
 TEST_F(files_test, failure_seams) {
   files_fail_next_open_write();
   EXPECT_EQ(file_open_write("x.are"), nullptr);
