@@ -17,10 +17,24 @@
 #define AREAFORGE_VERSION "1.5"
 #endif
 
+namespace {
+
+start_options wrong_usage(const std::string &problem) {
+  start_options options;
+  options.action = start_action::wrong_usage;
+  options.problem = problem;
+  return options;
+}
+
+} // namespace
+
+// "--help" wins wherever it stands, as a confused user may add it to any
+// line; "--version" stands alone, since it would ignore whatever follows.
 start_options parse_start_options(int argc, const char *const *argv) {
   start_options options;
   bool options_ended = false;
   bool check = false;
+  bool version = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; i++) {
     const char *argument = argv[i];
@@ -34,23 +48,26 @@ start_options parse_start_options(int argc, const char *const *argv) {
         return options;
       }
       if (strcmp(argument, "--version") == 0) {
-        options.action = start_action::version;
-        return options;
+        version = true;
+        continue;
       }
       if (strcmp(argument, "--check") == 0) {
         check = true;
         continue;
       }
-      options.action = start_action::wrong_usage;
-      return options;
+      return wrong_usage(std::string("unknown option '") + argument + "'");
     }
     files.push_back(argument);
   }
-  if (check) {
+  if (version) {
+    if (check || !files.empty())
+      return wrong_usage("--version takes no other arguments");
+    options.action = start_action::version;
+  } else if (check) {
     options.action = start_action::check;
     options.check_files = files;
   } else if (files.size() > 1) {
-    options.action = start_action::wrong_usage;
+    return wrong_usage("one file at a time");
   } else if (files.size() == 1) {
     options.has_file = true;
     options.file = files[0];
@@ -79,6 +96,10 @@ const char *usage_text() {
 
 std::string version_text() {
   return std::string("areaforge ") + AREAFORGE_VERSION;
+}
+
+std::string wrong_usage_text(const start_options &options) {
+  return "areaforge: " + options.problem + "\n" + usage_text();
 }
 
 namespace {

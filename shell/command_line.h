@@ -15,6 +15,8 @@ struct start_options {
   std::string file;
   // "--check": the files to check, in order; none means the folder's world.
   std::vector<std::string> check_files;
+  // Wrong usage: what was wrong, for the line before the usage.
+  std::string problem;
 };
 
 start_options parse_start_options(int argc, const char *const *argv);
@@ -24,6 +26,9 @@ start_options parse_start_options(int argc, const char *const *argv);
 const char *usage_text();
 // "areaforge 1.5"
 std::string version_text();
+// What wrong usage prints on standard error: "areaforge: " and the
+// problem on a line, then the usage.
+std::string wrong_usage_text(const start_options &options);
 
 // Exit statuses of the program.
 const int exit_success = 0;

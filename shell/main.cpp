@@ -27,7 +27,7 @@ int main(int argc, char **argv) {
     printf("%s\n", version_text().c_str());
     return exit_success;
   case start_action::wrong_usage:
-    fputs(usage_text(), stderr);
+    fputs(wrong_usage_text(options).c_str(), stderr);
     return exit_wrong_usage;
   case start_action::check:
     set_default_list_folder(installed_list_folder());

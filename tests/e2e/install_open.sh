@@ -1,9 +1,11 @@
 #!/bin/bash
 # The installed program: cmake --install into a temporary prefix, its man
-# page without groff warnings, then `areaforge HARBOUR.ARE` in a fresh copy
+# page without groff warnings and naming that prefix's data folder (also
+# when staged under DESTDIR), then `areaforge HARBOUR.ARE` in a fresh copy
 # of the demo area with no list files beside it: the defaults are used, so
 # the menu shows at once with the area open and its backup written. Last,
-# the lines and statuses of files that cannot be used, without a terminal.
+# the lines and statuses of files that cannot be used and of wrong usage,
+# without a terminal.
 #
 #   bash install_open.sh <path-to-areaforge> <source-dir>
 
@@ -30,6 +32,25 @@ if command -v groff > /dev/null; then
 else
   echo "NOTE: groff is not installed; the man page was not checked" >&2
 fi
+# The page names the data folder of the prefix given when installing, also
+# when staged under DESTDIR, where the page must not name the stage.
+page_names_folder() {
+  local page=$1 folder=$2
+  grep -qF "$folder" "$page" ||
+    fail "install: $page does not name $folder: $(grep -F areaforge/ "$page")"
+  if [[ $folder != /usr/local/* ]] &&
+    grep -q '/usr/local' "$page"; then
+    fail "install: $page names /usr/local: $(grep -F /usr/local "$page")"
+  fi
+}
+page_names_folder "$page" "$prefix/share/areaforge/"
+DESTDIR=$e2e_work/stage cmake --install "$build" --prefix /opt/areaforge \
+  > "$e2e_work/stage.log" 2>&1 ||
+  fail "install: DESTDIR install failed: $(cat "$e2e_work/stage.log")"
+staged=$e2e_work/stage/opt/areaforge/share/man/man1/areaforge.1
+[ -s "$staged" ] || fail "install: no man page under DESTDIR"
+page_names_folder "$staged" "/opt/areaforge/share/areaforge/"
+grep -qF "$e2e_work/stage" "$staged" && fail "install: the page names DESTDIR"
 version=$("$installed" --version) || fail "install: --version failed"
 [ "$version" == "areaforge 1.5" ] || fail "install: --version said '$version'"
 
@@ -83,11 +104,21 @@ expect_refusal errors/broken.are \
   "errors/broken.are:6: End of File in Text('~' Expected)"
 [ "$(ls errors)" == "$(printf 'broken.are\nnotes.txt')" ] ||
   fail "refusal: files were written: $(ls errors)"
-output=$("$installed" one.are two.are < /dev/null 2>&1 > /dev/null)
-[ $? == 2 ] || fail "usage: two files did not end with status 2"
-[[ "$output" == Usage:* ]] || fail "usage: two files printed '$output'"
-"$installed" --bogus < /dev/null > /dev/null 2>&1
-[ $? == 2 ] || fail "usage: an unknown option did not end with status 2"
+# Wrong usage: the reason, then the usage, on standard error; status 2.
+expect_wrong_usage() {
+  local reason=$1 output status
+  shift
+  output=$("$installed" "$@" < /dev/null 2>&1 > /dev/null)
+  status=$?
+  [ "$status" == "2" ] || fail "usage: '$*' ended with $status, not 2"
+  [[ "$output" == "areaforge: $reason"$'\n'"Usage: areaforge [FILE]"* ]] ||
+    fail "usage: '$*' printed '$output'"
+}
+expect_wrong_usage "one file at a time" one.are two.are
+expect_wrong_usage "unknown option '--bogus'" --bogus
+expect_wrong_usage "--version takes no other arguments" --version extra
+[ -z "$("$installed" --bogus 2> /dev/null < /dev/null)" ] ||
+  fail "usage: wrong usage printed on standard output"
 "$installed" --help < /dev/null | grep -q '^Usage: areaforge' ||
   fail "usage: --help printed no usage"
 echo "PASS: installed, opened a file from the command line, refusals"

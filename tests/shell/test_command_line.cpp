@@ -29,10 +29,9 @@ TEST(command_line, options_and_what_they_ask_for) {
       {{"--help"}, start_action::help, nullptr},
       {{"-h"}, start_action::help, nullptr},
       {{"--version"}, start_action::version, nullptr},
-      {{"a.are", "--version"}, start_action::version, nullptr},
-      {{"--verbose"}, start_action::wrong_usage, nullptr},
-      {{"-x"}, start_action::wrong_usage, nullptr},
-      {{"a.are", "b.are"}, start_action::wrong_usage, nullptr},
+      {{"--version", "--"}, start_action::version, nullptr},
+      {{"--help", "extra"}, start_action::help, nullptr},
+      {{"--version", "--help"}, start_action::help, nullptr},
       {{"--", "-odd.are"}, start_action::run, "-odd.are"},
       {{"-"}, start_action::run, "-"}, // a plain name, refused as a file later
   };
@@ -40,6 +39,7 @@ TEST(command_line, options_and_what_they_ask_for) {
     start_options options = parse(c.words);
     SCOPED_TRACE(c.words.empty() ? "(none)" : c.words[0]);
     EXPECT_EQ(options.action, c.action);
+    EXPECT_EQ(options.problem, "");
     if (c.action == start_action::run) {
       EXPECT_EQ(options.has_file, c.file != nullptr);
       if (c.file != nullptr) {
@@ -55,6 +55,32 @@ TEST(command_line, options_and_what_they_ask_for) {
   EXPECT_EQ(exit_wrong_usage, 2);
 }
 
+TEST(command_line, wrong_usage_says_what_was_wrong) {
+  struct {
+    std::vector<const char *> words;
+    const char *problem;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"a.are", "--bogus", "--help"}, "unknown option '--bogus'"},
+      {{"--check", "--quiet"}, "unknown option '--quiet'"},
+      {{"a.are", "b.are"}, "one file at a time"},
+      {{"--", "a.are", "-b.are"}, "one file at a time"},
+      {{"--version", "extra"}, "--version takes no other arguments"},
+      {{"a.are", "--version"}, "--version takes no other arguments"},
+      {{"--version", "--check"}, "--version takes no other arguments"},
+      {{"--version", "--", "--help"}, "--version takes no other arguments"},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.problem);
+    start_options options = parse(c.words);
+    EXPECT_EQ(options.action, start_action::wrong_usage);
+    EXPECT_EQ(options.problem, c.problem);
+    EXPECT_EQ(wrong_usage_text(options),
+              std::string("areaforge: ") + c.problem + "\n" + usage_text());
+  }
+}
+
 TEST(command_line, check_takes_any_number_of_files) {
   struct {
     std::vector<const char *> words;
@@ -68,7 +94,7 @@ TEST(command_line, check_takes_any_number_of_files) {
       {{"a.are", "--check", "b.are"}, start_action::check, {"a.are", "b.are"}},
       {{"--check", "--", "-odd.are"}, start_action::check, {"-odd.are"}},
       {{"--check", "--help"}, start_action::help, {}},
-      {{"--check", "--quiet"}, start_action::wrong_usage, {}},
+      {{"--check", "a.are", "--help"}, start_action::help, {}},
   };
   for (auto &c : cases) {
     SCOPED_TRACE(c.words.back());
