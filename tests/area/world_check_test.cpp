@@ -263,6 +263,101 @@ TEST_F(world_check_test, area_list_names_exactly_up_to_the_dollar) {
                 "1 error, 1 warning in 1 file."}));
 }
 
+TEST_F(world_check_test, a_file_listed_twice_is_read_once) {
+  // Read again, its first record would be a vnum the server has.
+  write_file("a.are", "#AREA a~\n#ROOMS\n#5\nHere~\n~\n0 0 1\nS\n#0\n#$\n");
+  write_file("b.are", "#AREA b~\n#$\n");
+  write_file("area.lst", "a.are b.are\n./a.are\n.//b.are\n$\n");
+  EXPECT_EQ(lines_besides_needs(check_folder_world()),
+            (std::vector<std::string>{
+                "area.lst:2: error: a.are is listed twice: the server stops "
+                "at its first record",
+                "a.are:3: warning: room 5 is reached by no exit",
+                "area.lst:3: warning: b.are is listed twice: the server reads "
+                "it twice",
+                "1 error, 2 warnings in 2 files."}));
+}
+
+TEST_F(world_check_test, words_the_server_cannot_read) {
+  // The server's fread_word stops at a word of 160 characters or more.
+  struct {
+    size_t length;
+    const char *expected;
+  } cases[] = {
+      {159, "m.are:14: error: Unknown Block Type"},
+      {160, "m.are:14: error: block name of 160 characters: the server stops"},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string name(c.length, 'B');
+    write_file("m.are",
+               "#AREA m~\n#MOBILES\n" + mobile(5) + "#0\n#" + name + " \n#$\n");
+    world_check_result result = check_world({"m.are"});
+    ASSERT_EQ(result.errors, 1);
+    EXPECT_EQ(finding_line(result.findings[0]), c.expected);
+  }
+  copy_demo_lists();
+  for (size_t length : {159, 160}) {
+    SCOPED_TRACE(length);
+    std::string name = "spec_" + std::string(length - 5, 'x');
+    write_file("m.are", "#AREA m~\n#MOBILES\n" + mobile(5) +
+                            "#0\n#SPECIALS\nM 5 " + name + "\nS\n#$\n");
+    world_check_result result = check_world({"m.are"});
+    ASSERT_EQ(result.errors, 1);
+    EXPECT_EQ(finding_line(result.findings[0]),
+              length < 160 ? "m.are:15: error: special function " + name +
+                                 " is not in SPECFUNS.LST"
+                           : "m.are:15: error: special name of 160 "
+                             "characters: the server stops");
+  }
+  remove("m.are");
+  std::string long_name = std::string(156, 'f') + ".are";
+  write_file("area.lst",
+             "'" + long_name + "'\n" + long_name.substr(1) + "\n$\n");
+  EXPECT_EQ(lines_besides_needs(check_folder_world()),
+            (std::vector<std::string>{
+                "area.lst:1: error: file name of 160 characters: the server "
+                "stops",
+                "area.lst:2: error: names " + long_name.substr(1) +
+                    ", which does not exist",
+                "2 errors, 0 warnings in 2 files."}));
+}
+
+TEST_F(world_check_test, what_the_servers_code_needs) {
+  write_file("area.lst", "$\n");
+  world_check_result result = check_folder_world();
+  EXPECT_EQ(result.errors, 22);
+  EXPECT_EQ(result.warnings, 3);
+  for (const check_finding &finding : result.findings) {
+    EXPECT_LE(finding_line(finding).size(), 80u) << finding_line(finding);
+    EXPECT_EQ(finding.file, "area.lst");
+  }
+  EXPECT_EQ(finding_line(result.findings[0]),
+            "area.lst: error: no help \"greeting\": the server crashes at "
+            "the first login");
+  EXPECT_EQ(finding_line(result.findings[21]),
+            "area.lst: error: no room 3700 (school): new players are put in "
+            "no room");
+  // The greeting in any case; the cityguard once an executioner needs it.
+  // Without area.lst no world is known, and nothing is needed.
+  write_file("a.are", "#AREA a~\n#HELPS\n0 GREETING~\nHello.\n~\n0 $~\n"
+                      "#MOBILES\n" +
+                          mobile(5) +
+                          "#0\n#ROOMS\n#2\nLimbo~\n~\n0 0 1\nS\n#0\n"
+                          "#RESETS\nM 0 5 1 2\nS\n#SPECIALS\n"
+                          "M 5 spec_executioner\nS\n#$\n");
+  write_file("area.lst", "a.are\n$\n");
+  result = check_folder_world();
+  EXPECT_EQ(result.errors, 21);
+  std::vector<std::string> all = lines(result);
+  EXPECT_EQ(std::count(all.begin(), all.end(),
+                       "area.lst: error: no mobile 3060 (cityguard): "
+                       "spec_executioner stops the server"),
+            1);
+  EXPECT_EQ(lines(check_world({"a.are"})),
+            (std::vector<std::string>{"0 errors, 0 warnings in 1 file."}));
+}
+
 TEST_F(world_check_test, without_area_list_every_area_file_in_name_order) {
   write_file("b.are", "#AREA b~\n#MOBILES\n" + mobile(5) + "#0\n#$\n");
   write_file("A.ARE", "#AREA a~\n#MOBILES\n" + mobile(5) + "#0\n#$\n");
@@ -433,6 +528,21 @@ TEST_F(world_check_test, the_corpus_lacks_only_midgaard) {
   EXPECT_EQ(result.errors, 5);
   EXPECT_EQ(result.files, 3);
   EXPECT_TRUE(result.notes.empty());
+}
+
+TEST_F(world_check_test, limbo_alone_holds_what_the_server_makes) {
+  // Its objects are the ones the server's code creates, and room 2 is
+  // where it puts idle players: none is a record nothing uses.
+  std::string shared = shared_folder();
+  if (shared.empty())
+    GTEST_SKIP() << "no corpus folder next to the project; nothing to check";
+  copy_demo_lists();
+  std::string command = "cp '" + shared + "/corpus/limbo.are' .";
+  ASSERT_EQ(system(command.c_str()), 0);
+  EXPECT_EQ(lines(check_world({"limbo.are"})),
+            (std::vector<std::string>{
+                "limbo.are:123: warning: room 1 is reached by no exit",
+                "0 errors, 1 warning in 1 file."}));
 }
 
 } // namespace
