@@ -408,8 +408,8 @@ int16_t act_on_key(record &r, const key_action<record> &action,
   util_class util;
   switch (action.kind) {
   case key_kind::text:
-    r.*action.text =
-        util.edit_text(r.*action.text, action.max_lines, action.caption);
+    // On the field itself, so that an emergency copy keeps what is typed.
+    util.edit_field(r.*action.text, action.max_lines, action.caption);
     break;
   case key_kind::signed_number:
   case key_kind::unsigned_number:

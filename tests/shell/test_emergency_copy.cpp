@@ -155,6 +155,30 @@ TEST_F(emergency_copy_test, the_copy_holds_the_text_being_typed) {
   }
 }
 
+// The same through the screens: the look description of the mobile editor,
+// reached from the main menu.
+TEST_F(emergency_copy_test, a_hangup_in_the_mobile_editor_keeps_the_typing) {
+  write_file("small.are", small_area);
+  load_first_file();
+  choose(lifecycle::edit);
+  headless_extended_key(key_down);
+  type("\r\r0Hungry"); // Edit Mobiles, the rat, its look description
+  std::string line, copied;
+  when_shown(1, 10, "Hungry", [&] {
+    line = console_run_signal_ending(SIGHUP);
+    copied = read_file("small.SAV");
+  });
+  type("\x1b\x1b\x1b\x1b");
+  leave("n");
+  keep_unsaved_work_on_signals(area);
+  run();
+  EXPECT_EQ(line, "areaforge: unsaved work written to small.SAV");
+  mob_class *rat = find_mob(3001);
+  ASSERT_NE(rat, nullptr);
+  ASSERT_STREQ(rat->look_description, "Hungry");
+  EXPECT_EQ(copied, lifecycle::rendering(area));
+}
+
 // Once the editor has given its text back, a copy holds the field as it
 // stands: the editor is no longer known.
 TEST_F(emergency_copy_test, after_the_editor_the_copy_holds_the_field) {
