@@ -91,12 +91,13 @@ uint32_t read_one_integer(FILE *stream, uint32_t mask) {
   return negative ? (~value + 1u) & mask : value;
 }
 
-// As the server reads a flag word: a number with an optional sign, in 32
-// bits, so "-1" is every bit.
-uint32_t read_one_flag(FILE *stream) {
+// As the server reads a flag word: a number, in an area file with an
+// optional sign, in 32 bits, so "-1" is every bit. List files hold plain
+// bit numbers.
+uint32_t read_one_flag(FILE *stream, bool signs) {
   int c = skip_blanks(stream);
   bool negative = false;
-  if (c == '+' || c == '-') {
+  if (signs && (c == '+' || c == '-')) {
     negative = c == '-';
     c = get_char(stream);
   }
@@ -257,11 +258,23 @@ int32_t read_long_integer(FILE *stream) {
   return from_long_bits(sum);
 }
 
-uint32_t read_flag_value(FILE *stream) {
-  uint32_t sum = read_one_flag(stream);
+namespace {
+
+uint32_t read_flags(FILE *stream, bool signs) {
+  uint32_t sum = read_one_flag(stream, signs);
   while (joined(stream))
-    sum += read_one_flag(stream);
+    sum += read_one_flag(stream, signs);
   return sum;
+}
+
+} // namespace
+
+uint32_t read_flag_value(FILE *stream) {
+  return read_flags(stream, true);
+}
+
+uint32_t read_list_flag_value(FILE *stream) {
+  return read_flags(stream, false);
 }
 
 void skip_rest_of_line(FILE *stream) {

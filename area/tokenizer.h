@@ -28,7 +28,11 @@ void read_word(FILE *stream);
 int16_t read_integer(FILE *stream);
 // The same in 32 bits, for the numbers kept as read and written back.
 int32_t read_long_integer(FILE *stream);
+// A flag word of an area file, read as the server reads it: a sign is
+// allowed ("-1" is every bit); "|" joins add up, wrapping at 32 bits.
 uint32_t read_flag_value(FILE *stream);
+// The same without signs, for the bit numbers of list files.
+uint32_t read_list_flag_value(FILE *stream);
 void skip_rest_of_line(FILE *stream);
 
 // What went wrong in a file and on which line. A parse error goes back to

@@ -197,7 +197,7 @@ uint32_t util_class::pick_flags(uint32_t flags, const char *file_name,
           if (is_end_marker())
             break;
           std::string name = scratch_buffer;
-          uint32_t mask = read_flag_value(file);
+          uint32_t mask = read_list_flag_value(file);
           if (!masks.empty()) {
             list.push_back('\n');
             marks.push_back('\n');

@@ -53,7 +53,7 @@ void check_entries(FILE *stream, int &waited) {
       pause(waited);
     }
     if (list_check_mode != 1)
-      read_flag_value(stream);
+      read_list_flag_value(stream);
   }
 }
 

@@ -103,7 +103,7 @@ void print_flag_names(uint32_t flags, const char *file_name, name_style style) {
   parse_failure failure;
   if (!read_list_file(stream, failure, [&](FILE *list) {
         while (read_entry_name(list, name))
-          if ((read_flag_value(list) & flags) != 0)
+          if ((read_list_flag_value(list) & flags) != 0)
             names.push_back(name);
       })) {
     cannot_open(file_name);

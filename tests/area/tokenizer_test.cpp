@@ -244,6 +244,9 @@ void flag(FILE *s) {
 void text(FILE *s) {
   read_text(s);
 }
+void list_flag(FILE *s) {
+  read_list_flag_value(s);
+}
 void word(FILE *s) {
   read_word(s);
 }
@@ -260,6 +263,10 @@ TEST_F(tokenizer_test, failures_report_message_and_line) {
       {"- 1", flag, "Flag Value Expected", 1},
       {"+\n1", flag, "Flag Value Expected", 1},
       {"--1", flag, "Flag Value Expected", 1},
+      // List files hold bit numbers: no sign.
+      {"-1", list_flag, "Flag Value Expected", 1},
+      {"+1", list_flag, "Flag Value Expected", 1},
+      {"1|-1", list_flag, "Flag Value Expected", 1},
       {"\nS", flag, "Flag Value Expected", 2},
       {"", flag, "Flag Value Expected", 1},
       {"1|x", flag, "Flag Value Expected", 1},
