@@ -176,6 +176,8 @@ namespace {
 struct freed_on_return {
   char *text;
   ~freed_on_return() { free(text); }
+  freed_on_return(const freed_on_return &) = delete;
+  freed_on_return &operator=(const freed_on_return &) = delete;
 };
 
 } // namespace
@@ -188,7 +190,7 @@ char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
     limit = room;
 
   size_t length = old_text == nullptr ? 0 : strlen(old_text);
-  // Cut to the buffer it would lose its end: it is left as it is.
+  // Cut to the buffer, it would lose its end: it is left as it is.
   if (length > room) {
     too_long_to_edit(length);
     return old_text;
