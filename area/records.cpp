@@ -168,12 +168,12 @@ template <typename line> void destroy_lines(line *&head) {
   }
 }
 
-} // namespace
-
-void drop_kept_shops(int16_t vnum) {
-  for (kept_shop_line **at = &kept_shops; *at != nullptr;) {
-    kept_shop_line *node = *at;
-    if (node->keeper == vnum) {
+// Unlinks and frees every line of the vnum, keeping the others in order.
+template <typename line>
+void drop_lines(line *&head, int16_t line::*mobile, int16_t vnum) {
+  for (line **at = &head; *at != nullptr;) {
+    line *node = *at;
+    if (node->*mobile == vnum) {
       *at = node->next;
       delete node;
     } else {
@@ -182,16 +182,14 @@ void drop_kept_shops(int16_t vnum) {
   }
 }
 
+} // namespace
+
+void drop_kept_shops(int16_t vnum) {
+  drop_lines(kept_shops, &kept_shop_line::keeper, vnum);
+}
+
 void drop_kept_specials(int16_t vnum) {
-  for (kept_special_line **at = &kept_specials; *at != nullptr;) {
-    kept_special_line *node = *at;
-    if (node->vnum == vnum) {
-      *at = node->next;
-      delete node;
-    } else {
-      at = &node->next;
-    }
-  }
+  drop_lines(kept_specials, &kept_special_line::vnum, vnum);
 }
 
 void destroy_kept_lines() {

@@ -179,17 +179,27 @@ key_action<record> text_key(int key, char *record::*text, int16_t max_lines,
   return action;
 }
 
+// Where a number key types its number, and what it takes.
 template <typename record>
-key_action<record> number_key(int key, key_kind kind, int16_t record::*number,
-                              int16_t column, int16_t row, int16_t digits,
-                              int32_t low = -32768, int32_t high = 32767) {
+key_action<record> number_entry(int key, key_kind kind, int16_t column,
+                                int16_t row, int16_t digits, int32_t low,
+                                int32_t high) {
   key_action<record> action{key, kind};
-  action.number = number;
   action.column = column;
   action.row = row;
   action.digits = digits;
   action.low = low;
   action.high = high;
+  return action;
+}
+
+template <typename record>
+key_action<record> number_key(int key, key_kind kind, int16_t record::*number,
+                              int16_t column, int16_t row, int16_t digits,
+                              int32_t low = -32768, int32_t high = 32767) {
+  key_action<record> action =
+      number_entry<record>(key, kind, column, row, digits, low, high);
+  action.number = number;
   return action;
 }
 
@@ -200,13 +210,9 @@ key_action<record> wide_number_key(int key, key_kind kind,
                                    int32_t record::*number, int16_t column,
                                    int16_t row, int16_t digits,
                                    int32_t low = -32768, int32_t high = 32767) {
-  key_action<record> action{key, kind};
+  key_action<record> action =
+      number_entry<record>(key, kind, column, row, digits, low, high);
   action.wide_number = number;
-  action.column = column;
-  action.row = row;
-  action.digits = digits;
-  action.low = low;
-  action.high = high;
   return action;
 }
 
