@@ -23,7 +23,8 @@ void count_line(int step) {
 // directly before an LF. Not looking past it keeps the stream at one
 // pushed-back character, all that a stream promises.
 int get_char(FILE *stream) {
-  int c = getc(stream);
+  // The program is single-threaded: the stream's lock is only cost.
+  int c = getc_unlocked(stream);
   if (c == '\n')
     count_line(1);
   return c;

@@ -20,7 +20,10 @@
 
 namespace {
 
-std::string generated_area(int n) {
+// The benchmark's mix: mobiles, objects with an apply and an extra
+// description, rooms with an exit and, when asked, a long description of
+// twelve lines, and two resets a mobile.
+std::string generated_area(int n, bool long_rooms = false) {
   std::vector<int> vnums(static_cast<size_t>(n));
   for (int i = 0; i < n; i++)
     vnums[static_cast<size_t>(i)] = i + 1;
@@ -39,10 +42,14 @@ std::string generated_area(int n) {
             "10 1000 0\nA\n18 2\nE\nsword~\nIt is sharp.\n~\n";
   text += "#0\n\n#ROOMS\n";
   std::shuffle(vnums.begin(), vnums.end(), random);
+  std::string description = "An ordinary room.\n";
+  if (long_rooms)
+    for (int line = 0; line < 12; line++)
+      description += "The walls of this ordinary room are bare and grey, "
+                     "and the floor is swept clean.\n";
   for (int v : vnums)
-    text += "#" + std::to_string(v) +
-            "\nA Room~\nAn ordinary room.\n~\n0 0 1\nD0\n~\n~\n0 0 " +
-            std::to_string(v % n + 1) + "\nS\n";
+    text += "#" + std::to_string(v) + "\nA Room~\n" + description +
+            "~\n0 0 1\nD0\n~\n~\n0 0 " + std::to_string(v % n + 1) + "\nS\n";
   text += "#0\n\n#RESETS\n";
   for (int i = 0; i < n; i++) {
     int v = vnums[static_cast<size_t>(i)];
@@ -55,8 +62,11 @@ std::string generated_area(int n) {
 
 void load_sort_save(benchmark::State &state) {
   int n = static_cast<int>(state.range(0));
+  // The other benchmarks run in the folder they started in.
+  char here[4096];
   char pattern[] = "/tmp/areaforge-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) {
+  if (getcwd(here, sizeof here) == nullptr || mkdtemp(pattern) == nullptr ||
+      chdir(pattern) != 0) {
     state.SkipWithError("no temporary folder");
     return;
   }
@@ -85,11 +95,52 @@ void load_sort_save(benchmark::State &state) {
                          benchmark::Counter::kIsIterationInvariantRate |
                              benchmark::Counter::kInvert);
   std::string command = std::string("rm -rf '") + pattern + "'";
-  if (system(command.c_str()) != 0)
+  if (chdir(here) != 0 || system(command.c_str()) != 0)
     state.SkipWithError("could not clean up");
 }
 
 BENCHMARK(load_sort_save)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// Reading alone, from a file, of the mix with rooms of long descriptions.
+// The argument counts records: a fifth are mobiles, as many objects and
+// rooms, two fifths resets.
+void read_generated(benchmark::State &state) {
+  int n = static_cast<int>(state.range(0)) / 5;
+  char path[] = "/tmp/areaforge-read-XXXXXX";
+  int descriptor = mkstemp(path);
+  if (descriptor < 0) {
+    state.SkipWithError("no temporary file");
+    return;
+  }
+  std::string text = generated_area(n, true);
+  bool written = write(descriptor, text.data(), text.size()) ==
+                 static_cast<ssize_t>(text.size());
+  close(descriptor);
+  if (!written) {
+    unlink(path);
+    state.SkipWithError("could not write the area");
+    return;
+  }
+  area_class area;
+  for (auto _ : state) {
+    FILE *in = fopen(path, "r");
+    read_area_file(area, in);
+    fclose(in);
+    state.PauseTiming();
+    area.close_area();
+    state.ResumeTiming();
+  }
+  unlink(path);
+  state.counters["per_record"] =
+      benchmark::Counter(static_cast<double>(5 * n),
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
+}
+
+BENCHMARK(read_generated)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void read_blocks(benchmark::State &state) {
   int n = static_cast<int>(state.range(0));
