@@ -612,8 +612,11 @@ void backend_start() {
   nonl();
   keypad(stdscr, TRUE);
   define_missing_keys();
+  // A lone Esc is known once no further byte of a sequence follows; 10 ms
+  // keeps leaving a screen within a frame. The user's ESCDELAY wins (a slow
+  // connection may split an arrow key's bytes further apart).
   if (getenv("ESCDELAY") == nullptr)
-    set_escdelay(25);
+    set_escdelay(10);
   wtimeout(stdscr, key_poll_ms);
   if (has_colors()) {
     start_color();
