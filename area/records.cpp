@@ -87,7 +87,18 @@ template <typename record> record *merge_runs(record *left, record *right) {
   return head;
 }
 
+// One pass tells whether a list is already in order, as it mostly is
+// when a list screen shows it again after an editor.
+template <typename record> bool in_vnum_order(const record *list) {
+  for (; list != nullptr && list->next != nullptr; list = list->next)
+    if (list->next->vnum < list->vnum)
+      return false;
+  return true;
+}
+
 template <typename record> void merge_sort(record *&list) {
+  if (in_vnum_order(list))
+    return;
   // Bottom-up over runs of doubling width; no recursion, so a list of any
   // length sorts in constant stack space.
   size_t length = 0;
