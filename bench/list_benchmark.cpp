@@ -49,17 +49,25 @@ void generate_area(area_class &area, int n) {
   auto vnum = [&] {
     return static_cast<int16_t>(tenth(random) == 0 ? n + 1 : known(random));
   };
+  // Each reset goes after the last one made: append_reset walks the whole
+  // list to its tail, which would make the set-up quadratic.
+  reset_class *mob_tail = nullptr, *obj_tail = nullptr, *put_tail = nullptr;
+  auto add = [](char command, reset_class *&tail) {
+    tail = tail == nullptr ? append_reset(command)
+                           : insert_reset_after(command, tail);
+    return tail;
+  };
   for (int i = 0; i < n; i++) {
-    reset_class *m = append_reset('M');
+    reset_class *m = add('M', mob_tail);
     m->arg1 = vnum();
     m->arg3 = vnum();
-    append_reset('G')->arg1 = vnum();
+    add('G', mob_tail)->arg1 = vnum();
   }
   for (int i = 0; i < 2 * n; i++) {
-    reset_class *o = append_reset('O');
+    reset_class *o = add('O', obj_tail);
     o->arg1 = vnum();
     o->arg3 = vnum();
-    reset_class *p = append_reset('P');
+    reset_class *p = add('P', put_tail);
     p->arg1 = vnum();
     p->arg3 = vnum();
   }
