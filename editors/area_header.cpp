@@ -2,10 +2,7 @@
 // take their vnums from.
 #include "editors/area_header.h"
 
-#include <iterator>
-
-#include "editors/editor_screen.h"
-#include "ui/textwin.h"
+#include "editors/window_screen.h"
 
 namespace {
 
@@ -31,22 +28,17 @@ const key_action<area_class> header_keys[] = {
 };
 
 // No pickers: the colours are the window's.
-const editor_screen<area_class> header_screen = {nullptr,
-                                                 0,
-                                                 header_values,
-                                                 std::size(header_values),
-                                                 header_keys,
-                                                 std::size(header_keys),
-                                                 5,
-                                                 11};
+const editor_screen<area_class> header_screen =
+    make_window_screen(header_values, header_keys, 5, 11);
+
+// Its text is light magenta, unlike the windows of the record editors.
+const window_layout header_window = {
+    {9, 10, 72, 15},
+    "~1~. Area String:\n~2~. Area Number(For Creates):",
+    {5, 13, 11}};
 
 } // namespace
 
 void area_header_window(area_class &area) {
-  // Its text is light magenta, unlike the windows of the record editors.
-  char text[] = "~1~. Area String:\n~2~. Area Number(For Creates):";
-  textwin *window = new textwin(text, 9, 10, 72, 15, 5, 13, 11);
-  window->draw();
-  run_editor_keys(area, header_screen);
-  delete window;
+  run_in_window(area, header_window, header_screen);
 }

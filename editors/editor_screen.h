@@ -31,14 +31,15 @@ struct label_cell {
 };
 
 enum class value_kind {
-  text,         // a text of the record on one row
-  text_or_none, // the same, "(None)" when missing
-  rows,         // a text over whole rows, each line cut at column 80
-  number,       // an int16 of the record
-  wide_number,  // an int32 of the record
-  word,         // a fixed word chosen by an int16
-  list_name,    // the name of an int16 in a reference list file
-  room,         // a record reference: "(None)", "#%i: ..." or "(Unknown)"
+  text,              // a text of the record on one row
+  text_or_none,      // the same, "(None)" when missing
+  rows,              // a text over whole rows, each line cut at column 80
+  number,            // an int16 of the record
+  wide_number,       // an int32 of the record
+  word,              // a fixed word chosen by an int16
+  list_name,         // the name of an int16 in a reference list file
+  list_name_or_none, // the same, "(None)" for 0 or below
+  room,              // a record reference: "(None)", "#%i: ..." or "(Unknown)"
   object,
   mobile,
   custom,
@@ -117,6 +118,16 @@ value_cell<record> list_name_value(int16_t row, int16_t left, int16_t right,
   value_cell<record> cell = number_value(row, left, right, number);
   cell.kind = value_kind::list_name;
   cell.file_name = file_name;
+  return cell;
+}
+
+template <typename record>
+value_cell<record>
+list_name_or_none_value(int16_t row, int16_t left, int16_t right,
+                        int16_t record::*number, const char *file_name) {
+  value_cell<record> cell =
+      list_name_value(row, left, right, number, file_name);
+  cell.kind = value_kind::list_name_or_none;
   return cell;
 }
 
@@ -387,6 +398,13 @@ void draw_editor_values(record &r, const editor_screen<record> &screen) {
     case value_kind::list_name:
       util.show_value_name(r.*cell.number, cell.file_name, cell.left, cell.row,
                            cell.right, value_colour);
+      break;
+    case value_kind::list_name_or_none:
+      if (r.*cell.number <= 0)
+        util.put_line("(None)", cell.left, cell.row, cell.right, value_colour);
+      else
+        util.show_value_name(r.*cell.number, cell.file_name, cell.left,
+                             cell.row, cell.right, value_colour);
       break;
     case value_kind::room:
       util.show_room(r.*cell.number, cell.left, cell.row, cell.right,

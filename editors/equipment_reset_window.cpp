@@ -1,15 +1,15 @@
 // The window of one equipment reset: the object a mobile wears, where it
 // wears it, and the count.
-#include <cstring>
-
-#include "editors/editor_screen.h"
 #include "editors/reset_editors.h"
-#include "ui/textwin.h"
+#include "editors/window_screen.h"
 
 namespace {
 
-const char window_text[] = "~1~. Object:\n~2~. Wear Location:\n~3~. "
-                           "Count:\n\n~*~. Delete this Equipment Reset";
+const window_layout equipment_window = {
+    {21, 8, 60, 16},
+    "~1~. Object:\n~2~. Wear Location:\n~3~. Count:\n\n~*~. Delete this "
+    "Equipment Reset",
+    {8, window_text_colour, 9}};
 
 const value_cell<reset_class> equipment_values[] = {
     reference_value(value_kind::object, 10, 34, 58, &reset_class::arg1),
@@ -26,24 +26,11 @@ const key_action<reset_class> equipment_keys[] = {
 };
 
 // The wear locations open in blue over the grey window.
-const editor_screen<reset_class> equipment_screen = {
-    nullptr,
-    0,
-    equipment_values,
-    sizeof equipment_values / sizeof equipment_values[0],
-    equipment_keys,
-    sizeof equipment_keys / sizeof equipment_keys[0],
-    1,
-    15};
+const editor_screen<reset_class> equipment_screen =
+    make_window_screen(equipment_values, equipment_keys, 1, 15);
 
 } // namespace
 
 int16_t equipment_reset_editor(reset_class &reset) {
-  char text[sizeof window_text];
-  memcpy(text, window_text, sizeof window_text);
-  textwin *window = new textwin(text, 21, 8, 60, 16, 8, 7, 9);
-  window->draw();
-  int16_t result = run_editor_keys(reset, equipment_screen);
-  delete window;
-  return result;
+  return run_in_window(reset, equipment_window, equipment_screen);
 }

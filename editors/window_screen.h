@@ -1,27 +1,55 @@
-// The editors that open as a window over another editor (value screens,
-// applies, extra descriptions): a framed window with the labels as its
-// text, then the values and keys of the shared editor tables. Leaving
-// closes the window, which gives back the screen under it.
+// The editors that open as a window over another screen (value screens,
+// applies, extra descriptions, exits, shops, equipment and give resets, the
+// area header): a framed window with the labels as its text, then the
+// values and keys of the shared editor tables. Leaving closes the window,
+// which gives back the screen under it.
 #ifndef AREAFORGE_WINDOW_SCREEN_H
 #define AREAFORGE_WINDOW_SCREEN_H
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "editors/editor_screen.h"
 #include "ui/textwin.h"
 
-// Where the window stands and its lines, "~" before the hot keys. The
-// lines start at (x1 + 2, y1 + 2).
-struct window_layout {
+// Where the window stands, its lines ("~" before the hot keys) and its
+// colours. The lines start at (x1 + 2, y1 + 2); a title stands in the
+// middle of the frame's top row.
+struct window_place {
   int16_t x1, y1, x2, y2;
-  const char *text;
 };
 
-const int16_t window_text_colour = 7;
+struct window_colours {
+  int16_t frame, text, hilite;
+};
 
-// A window's values and keys in its colours; it has no labels of its own.
+struct window_layout {
+  window_place place;
+  const char *text;
+  window_colours colours;
+  const char *title = nullptr;
+};
+
+// The text colour of most windows.
+const int16_t window_text_colour = 7;
+const int16_t window_title_colour = 14;
+
+namespace editor_parts {
+// The title in the middle of the frame's top row.
+inline void put_window_title(const window_layout &frame) {
+  const int16_t length = static_cast<int16_t>(strlen(frame.title));
+  const int16_t left = static_cast<int16_t>(
+      (frame.place.x1 + frame.place.x2 + 1) / 2 - (length + 1) / 2);
+  util_class().put_line(frame.title, left, frame.place.y1,
+                        static_cast<int16_t>(left + length - 1),
+                        window_title_colour);
+}
+} // namespace editor_parts
+
+// A window's values and keys, with the colours its pickers open in; it has
+// no labels of its own.
 template <typename record, size_t values, size_t keys>
 editor_screen<record>
 make_window_screen(const value_cell<record> (&value_table)[values],
@@ -46,18 +74,16 @@ template <typename record>
 int16_t run_in_window(record &r, const window_layout &frame,
                       const editor_screen<record> &screen,
                       void (*store)(record &) = nullptr) {
-  // The window cuts its text in place and keeps it while it lives.
-  size_t size = strlen(frame.text) + 1;
-  char *text = static_cast<char *>(malloc(size));
-  memcpy(text, frame.text, size);
-  textwin *window = new textwin(text, frame.x1, frame.y1, frame.x2, frame.y2,
-                                screen.frame_colour, window_text_colour,
-                                screen.hilite_colour);
+  // The window cuts its text in place and keeps it while it lives, so the
+  // copy is made before the window and goes after it.
+  std::string text = frame.text;
+  auto window = std::make_unique<textwin>(
+      &text[0], frame.place.x1, frame.place.y1, frame.place.x2, frame.place.y2,
+      frame.colours.frame, frame.colours.text, frame.colours.hilite);
   window->draw();
-  int16_t result = run_editor_keys(r, screen, store);
-  delete window;
-  free(text);
-  return result;
+  if (frame.title != nullptr)
+    editor_parts::put_window_title(frame);
+  return run_editor_keys(r, screen, store);
 }
 
 #endif
