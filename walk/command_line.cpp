@@ -4,13 +4,23 @@
 #include <cstring>
 
 #include "walk/arguments.h"
+#include "walk/commands.h"
 
 namespace {
 
-const char *const command_table[] = {
-    "down",  "east",    "goto",  "help",  "kill",  "look",   "medit",
-    "mload", "mpurge",  "north", "oedit", "oload", "opurge", "poke",
-    "quit",  "rcreate", "redit", "south", "up",    "west"};
+// In this order: an abbreviation means the first word it begins.
+const walk_command command_table[] = {
+    {"down", down_command},     {"east", east_command},
+    {"goto", goto_command},     {"help", help_command},
+    {"kill", kill_command},     {"look", look_command},
+    {"medit", medit_command},   {"mload", mload_command},
+    {"mpurge", mpurge_command}, {"north", north_command},
+    {"oedit", oedit_command},   {"oload", oload_command},
+    {"opurge", opurge_command}, {"poke", poke_command},
+    {"quit", quit_command},     {"rcreate", rcreate_command},
+    {"redit", redit_command},   {"south", south_command},
+    {"up", up_command},         {"west", west_command},
+};
 
 } // namespace
 
@@ -32,19 +42,16 @@ void split_command_line(char *line, char word[command_word_length + 1]) {
   }
 }
 
-walk_command match_command(const char *word) {
+const walk_command *match_command(const char *word) {
   char lowered[command_word_length + 1];
   size_t length = strlen(word);
   if (length == 0 || length > command_word_length)
-    return command_none;
+    return nullptr;
   for (size_t i = 0; i <= length; i++)
     lowered[i] =
         static_cast<char>(tolower(static_cast<unsigned char>(word[i])));
-  int index = 0;
-  for (const char *entry : command_table) {
-    if (strncmp(entry, lowered, length) == 0)
-      return static_cast<walk_command>(index);
-    index++;
-  }
-  return command_none;
+  for (const walk_command &entry : command_table)
+    if (strncmp(entry.name, lowered, length) == 0)
+      return &entry;
+  return nullptr;
 }

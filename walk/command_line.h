@@ -3,29 +3,14 @@
 #ifndef AREAFORGE_WALK_COMMAND_LINE_H
 #define AREAFORGE_WALK_COMMAND_LINE_H
 
-// The table in its order; the order decides what an abbreviation means.
-enum walk_command {
-  command_none = -1,
-  command_down,
-  command_east,
-  command_goto,
-  command_help,
-  command_kill,
-  command_look,
-  command_medit,
-  command_mload,
-  command_mpurge,
-  command_north,
-  command_oedit,
-  command_oload,
-  command_opurge,
-  command_poke,
-  command_quit,
-  command_rcreate,
-  command_redit,
-  command_south,
-  command_up,
-  command_west,
+#include "area/area_class.h"
+#include "area/records.h"
+
+// One entry of the command table: the word and the command it runs
+// (walk/commands.h).
+struct walk_command {
+  const char *name;
+  room_class *(*run)(area_class &area, room_class &room);
 };
 
 const int command_word_length = 7;
@@ -35,8 +20,8 @@ const int command_word_length = 7;
 // A word longer than 7 characters is cut and leaves no argument.
 void split_command_line(char *line, char word[command_word_length + 1]);
 
-// The first table word that begins with the word in small letters;
-// command_none for an empty word or no match.
-walk_command match_command(const char *word);
+// The first table entry whose word begins with the word in small letters;
+// null for an empty word or no match.
+const walk_command *match_command(const char *word);
 
 #endif

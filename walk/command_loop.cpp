@@ -34,68 +34,13 @@ bool area_can_be_walked(area_class &area) {
   return true;
 }
 
-// Runs one command; the moves and goto may change where the user stands.
-room_class *run_command(walk_command command, area_class &area,
-                        room_class *room) {
-  switch (command) {
-  case command_down:
-    return move_command(*room, 5);
-  case command_east:
-    return move_command(*room, 1);
-  case command_goto:
-    return goto_command(*room);
-  case command_help:
-    help_command();
-    break;
-  case command_kill:
-    kill_command(*room);
-    break;
-  case command_look:
-    look_command(*room);
-    break;
-  case command_medit:
-    medit_command(*room);
-    break;
-  case command_mload:
-    mload_command(*room);
-    break;
-  case command_mpurge:
-    mpurge_command(*room);
-    break;
-  case command_north:
-    return move_command(*room, 0);
-  case command_oedit:
-    oedit_command(*room);
-    break;
-  case command_oload:
-    oload_command(*room);
-    break;
-  case command_opurge:
-    opurge_command(*room);
-    break;
-  case command_poke:
-    poke_command(*room);
-    break;
-  case command_rcreate:
-    rcreate_command(area, *room);
-    break;
-  case command_redit:
-    redit_command(*room);
-    break;
-  case command_south:
-    return move_command(*room, 2);
-  case command_up:
-    return move_command(*room, 4);
-  case command_west:
-    return move_command(*room, 3);
-  case command_quit:
-  case command_none:
-    break;
-  }
-  return room;
-}
-
 } // namespace
+
+room_class *quit_command(area_class &area, room_class &) {
+  console_show_cursor(false);
+  area.clear_screen();
+  return nullptr;
+}
 
 void walk_through_mode(area_class &area) {
   if (!area_can_be_walked(area))
@@ -121,17 +66,14 @@ void walk_through_mode(area_class &area) {
 
     char word[command_word_length + 1];
     split_command_line(scratch_buffer, word);
-    walk_command command = match_command(word);
-    if (command == command_quit) {
-      console_show_cursor(false);
-      area.clear_screen();
-      return;
-    }
-    if (command == command_none) {
+    const walk_command *command = match_command(word);
+    if (command == nullptr) {
       if (word[0] != '\0')
         console_print("Huh?\n");
       continue;
     }
-    room = run_command(command, area, room);
+    room = command->run(area, *room);
+    if (room == nullptr)
+      return;
   }
 }

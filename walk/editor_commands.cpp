@@ -37,55 +37,57 @@ void after_full_screen_editor(const room_class &room) {
 
 } // namespace
 
-void medit_command(const room_class &room) {
+room_class *medit_command(area_class &, room_class &room) {
   std::string word;
   int count;
   if (!take_argument_word(word, count)) {
     console_print("Medit whom?\n");
-    return;
+    return &room;
   }
   reset_class *found = find_mobile_reset(room, word.c_str(), count);
   if (found == nullptr) {
     console_print("They aren't here.\n");
-    return;
+    return &room;
   }
   // The search skips resets of missing mobiles, so this one exists.
   mob_class *mobile = find_mob(found->arg1);
   before_full_screen_editor();
   mobile_editor(*mobile);
   after_full_screen_editor(room);
+  return &room;
 }
 
-void oedit_command(const room_class &room) {
+room_class *oedit_command(area_class &, room_class &room) {
   std::string word;
   int count;
   if (!take_argument_word(word, count)) {
     console_print("Oedit what?\n");
-    return;
+    return &room;
   }
   reset_class *found = find_object_reset(room, word.c_str(), count);
   if (found == nullptr) {
     console_print("That isn't here.\n");
-    return;
+    return &room;
   }
   // The search skips resets of missing objects, so this one exists.
   obj_class *object = find_obj(found->arg1);
   before_full_screen_editor();
   object_editor(*object);
   after_full_screen_editor(room);
+  return &room;
 }
 
-void redit_command(room_class &room) {
+room_class *redit_command(area_class &, room_class &room) {
   if (argument_empty()) {
     before_full_screen_editor();
     room_editor(room);
     after_full_screen_editor(room);
-    return;
+    return &room;
   }
   int direction = direction_of_word(argument_text());
   if (direction < 0) {
     console_print("Redit argument(if any) must be a direction.\n");
-    return;
+    return &room;
   }
   // The exit editor is a window over the walk: the walk's lines go on
   // where the cursor stood.
@@ -98,22 +100,25 @@ void redit_command(room_class &room) {
   console_show_cursor(true);
   empty_argument();
   print_room_view(room);
+  return &room;
 }
 
 // The new reset is made first and its editor fills it in. An incomplete
 // one may delete itself there; nothing here touches it afterwards.
-void mload_command(const room_class &room) {
+room_class *mload_command(area_class &, room_class &room) {
   reset_class *reset = append_reset('M');
   reset->arg3 = room.vnum;
   before_full_screen_editor();
   mob_reset_editor(*reset);
   after_full_screen_editor(room);
+  return &room;
 }
 
-void oload_command(const room_class &room) {
+room_class *oload_command(area_class &, room_class &room) {
   reset_class *reset = append_reset('O');
   reset->arg3 = room.vnum;
   before_full_screen_editor();
   object_reset_editor(*reset);
   after_full_screen_editor(room);
+  return &room;
 }

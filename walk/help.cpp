@@ -45,19 +45,20 @@ const help_topic topics[] = {
 
 } // namespace
 
-void help_command() {
+room_class *help_command(area_class &, room_class &room) {
   if (argument_empty()) {
     console_print("Help is available for non-obvious commands, the commands "
                   "are:\n down\n east\n goto\n help\n kill\n look\n medit\n "
                   "mload\n mpurge\n north\n oedit\n oload\n opurge\n poke\n "
                   "quit\n rcreate\n redit\n south\n up\n west\n");
-    return;
+    return &room;
   }
   for (const help_topic &entry : topics) {
     if (strcasecmp(argument_text(), entry.topic) == 0) {
       console_print(entry.text);
-      return;
+      return &room;
     }
   }
   console_print("No help on that.\n");
+  return &room;
 }

@@ -34,10 +34,10 @@ void says(const mob_class &mobile, const char *what) {
 
 } // namespace
 
-void kill_command(const room_class &room) {
+room_class *kill_command(area_class &, room_class &room) {
   reset_class *found = named_mobile(room, "Kill whom?\n");
   if (found == nullptr)
-    return;
+    return &room;
   const mob_class &mobile = *find_mob(found->arg1);
   const char *name = short_or_placeholder(mobile.short_description);
   console_print_format("You *** ANNIHILATE *** %s!\n", name);
@@ -45,12 +45,13 @@ void kill_command(const room_class &room) {
   console_print_format(" is DEAD!!\nYou receive 0 experience points.\nYou "
                        "hear %s's death cry.\n\nLord Brevik resurrects %s.\n",
                        name, name);
+  return &room;
 }
 
-void poke_command(const room_class &room) {
+room_class *poke_command(area_class &, room_class &room) {
   reset_class *found = named_mobile(room, "Poke whom?\n");
   if (found == nullptr)
-    return;
+    return &room;
   const mob_class &mobile = *find_mob(found->arg1);
   const char *pronoun = mobile.sex == 0   ? "it"
                         : mobile.sex == 1 ? "him"
@@ -69,12 +70,13 @@ void poke_command(const room_class &room) {
     console_print_format(" says 'I have the special function %s'.\n",
                          mobile.special_function);
   }
+  return &room;
 }
 
-void mpurge_command(const room_class &room) {
+room_class *mpurge_command(area_class &, room_class &room) {
   if (argument_empty()) {
     console_print("Mpurge whom?\n");
-    return;
+    return &room;
   }
   if (strcasecmp(argument_text(), "all") == 0) {
     // Each deletion changes the list, so every walk starts from the head.
@@ -91,11 +93,12 @@ void mpurge_command(const room_class &room) {
       }
     } while (deleted);
     console_print("Ok.\n");
-    return;
+    return &room;
   }
   reset_class *found = named_mobile(room, "Mpurge whom?\n");
   if (found == nullptr)
-    return;
+    return &room;
   delete_mob_reset_group(found);
   console_print("Ok.\n");
+  return &room;
 }

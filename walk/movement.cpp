@@ -61,9 +61,7 @@ bool all_digits(const char *text) {
   return true;
 }
 
-} // namespace
-
-room_class *move_command(room_class &room, int direction) {
+room_class *move(room_class &room, int direction) {
   const exit_entry &exit = room.exits[direction];
   if (exit.to_room <= 0) {
     console_print("Alas, you cannot go that way.\n");
@@ -80,7 +78,33 @@ room_class *move_command(room_class &room, int direction) {
   return arrive(*destination);
 }
 
-room_class *goto_command(room_class &room) {
+} // namespace
+
+room_class *north_command(area_class &, room_class &room) {
+  return move(room, 0);
+}
+
+room_class *east_command(area_class &, room_class &room) {
+  return move(room, 1);
+}
+
+room_class *south_command(area_class &, room_class &room) {
+  return move(room, 2);
+}
+
+room_class *west_command(area_class &, room_class &room) {
+  return move(room, 3);
+}
+
+room_class *up_command(area_class &, room_class &room) {
+  return move(room, 4);
+}
+
+room_class *down_command(area_class &, room_class &room) {
+  return move(room, 5);
+}
+
+room_class *goto_command(area_class &, room_class &room) {
   if (argument_empty()) {
     console_print("Goto where?\n");
     return &room;

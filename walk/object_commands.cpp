@@ -9,10 +9,10 @@
 #include "walk/commands.h"
 #include "walk/room_contents.h"
 
-void opurge_command(const room_class &room) {
+room_class *opurge_command(area_class &, room_class &room) {
   if (argument_empty()) {
     console_print("Opurge what?\n");
-    return;
+    return &room;
   }
   if (strcasecmp(argument_text(), "all") == 0) {
     bool deleted;
@@ -28,7 +28,7 @@ void opurge_command(const room_class &room) {
       }
     } while (deleted);
     console_print("Ok.\n");
-    return;
+    return &room;
   }
   std::string word;
   int count;
@@ -37,8 +37,9 @@ void opurge_command(const room_class &room) {
     found = find_object_reset(room, word.c_str(), count);
   if (found == nullptr) {
     console_print("That isn't here.\n");
-    return;
+    return &room;
   }
   delete found;
   console_print("Ok.\n");
+  return &room;
 }

@@ -21,20 +21,20 @@ room_class *make_walk_room(area_class &area) {
   return room;
 }
 
-void rcreate_command(area_class &area, room_class &room) {
+room_class *rcreate_command(area_class &area, room_class &room) {
   if (argument_empty()) {
     console_print("Rcreate in which direction?\n");
-    return;
+    return &room;
   }
   int direction = direction_of_word(argument_text());
   if (direction < 0) {
     console_print("Rcreate argument must be a direction.\n");
-    return;
+    return &room;
   }
   room_class *created = make_walk_room(area);
   if (created == nullptr) {
     console_print("No free vnum is left for a new room.\n");
-    return;
+    return &room;
   }
   // Only the destinations change; keys, doors and texts of the exits stay.
   // A way the exit led before is lost, so the user is told which.
@@ -46,4 +46,5 @@ void rcreate_command(area_class &area, room_class &room) {
         "The exit %s led to room #%i; it now leads to room #%i.\n",
         direction_names[direction], before, created->vnum);
   console_print("Ok.\n");
+  return &room;
 }

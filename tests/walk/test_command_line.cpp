@@ -6,6 +6,7 @@
 
 #include "ui/util_class.h"
 #include "walk/command_line.h"
+#include "walk/commands.h"
 
 namespace {
 
@@ -50,29 +51,52 @@ TEST(walk_command_line, argument_is_left_in_the_scratch_buffer) {
 
 struct match_case {
   const char *word;
-  walk_command command;
+  const char *command;
 };
 
 TEST(walk_command_line, first_table_word_wins) {
   const match_case cases[] = {
-      {"d", command_down},        {"e", command_east},
-      {"g", command_goto},        {"h", command_help},
-      {"k", command_kill},        {"l", command_look},
-      {"LOOK", command_look},     {"Look", command_look},
-      {"m", command_medit},       {"me", command_medit},
-      {"ml", command_mload},      {"mp", command_mpurge},
-      {"mpurge", command_mpurge}, {"n", command_north},
-      {"o", command_oedit},       {"ol", command_oload},
-      {"op", command_opurge},     {"p", command_poke},
-      {"q", command_quit},        {"QUIT", command_quit},
-      {"r", command_rcreate},     {"rc", command_rcreate},
-      {"re", command_redit},      {"redit", command_redit},
-      {"s", command_south},       {"u", command_up},
-      {"w", command_west},        {"west", command_west},
+      {"d", "down"},        {"e", "east"},    {"g", "goto"},
+      {"h", "help"},        {"k", "kill"},    {"l", "look"},
+      {"LOOK", "look"},     {"Look", "look"}, {"m", "medit"},
+      {"me", "medit"},      {"ml", "mload"},  {"mp", "mpurge"},
+      {"mpurge", "mpurge"}, {"n", "north"},   {"o", "oedit"},
+      {"ol", "oload"},      {"op", "opurge"}, {"p", "poke"},
+      {"q", "quit"},        {"QUIT", "quit"}, {"r", "rcreate"},
+      {"rc", "rcreate"},    {"re", "redit"},  {"redit", "redit"},
+      {"s", "south"},       {"u", "up"},      {"w", "west"},
+      {"west", "west"},
   };
   for (const match_case &c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(match_command(c.word), c.command);
+    const walk_command *command = match_command(c.word);
+    ASSERT_NE(command, nullptr);
+    EXPECT_STREQ(command->name, c.command);
+  }
+}
+
+TEST(walk_command_line, each_word_runs_its_own_command) {
+  struct {
+    const char *word;
+    room_class *(*run)(area_class &, room_class &);
+  } cases[] = {
+      {"down", down_command},     {"east", east_command},
+      {"goto", goto_command},     {"help", help_command},
+      {"kill", kill_command},     {"look", look_command},
+      {"medit", medit_command},   {"mload", mload_command},
+      {"mpurge", mpurge_command}, {"north", north_command},
+      {"oedit", oedit_command},   {"oload", oload_command},
+      {"opurge", opurge_command}, {"poke", poke_command},
+      {"quit", quit_command},     {"rcreate", rcreate_command},
+      {"redit", redit_command},   {"south", south_command},
+      {"up", up_command},         {"west", west_command},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.word);
+    const walk_command *command = match_command(c.word);
+    ASSERT_NE(command, nullptr);
+    EXPECT_STREQ(command->name, c.word);
+    EXPECT_EQ(command->run, c.run);
   }
 }
 
@@ -82,7 +106,7 @@ TEST(walk_command_line, words_that_match_nothing) {
                                "mo",    "ok",      "help!"};
   for (const char *word : words) {
     SCOPED_TRACE(word);
-    EXPECT_EQ(match_command(word), command_none);
+    EXPECT_EQ(match_command(word), nullptr);
   }
 }
 
