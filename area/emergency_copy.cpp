@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "area/area_file.h"
-#include "area/lifecycle.h"
 #include "console/files.h"
 #include "ui/edit_class.h"
 

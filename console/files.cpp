@@ -220,6 +220,11 @@ std::string file_resolve_name_in(const std::string &folder, const char *name) {
   return exact;
 }
 
+std::string backup_name(const char *file_name) {
+  std::string name = file_name != nullptr ? file_name : "";
+  return name.substr(0, name.find('.')) + ".TLV";
+}
+
 bool file_exists(const char *name) {
   return access(file_resolve_name(name).c_str(), F_OK) == 0;
 }

@@ -15,6 +15,9 @@ std::string file_resolve_name(const char *name);
 // case, or the folder and the name as given when none does.
 std::string file_resolve_name_in(const std::string &folder, const char *name);
 bool file_exists(const char *name);
+// The backup copy's name for an area file: the name up to its first "."
+// followed by ".TLV" (null counts as an empty name).
+std::string backup_name(const char *file_name);
 
 FILE *file_open_read(const char *name);
 // For reading, only when the name is an ordinary file: opening never

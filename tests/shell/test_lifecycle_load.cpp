@@ -9,6 +9,7 @@
 
 #include "area/lifecycle.h"
 #include "area/records.h"
+#include "console/files.h"
 #include "tests/shell/test_lifecycle_fixture.h"
 
 namespace {
