@@ -17,19 +17,21 @@ int16_t enter_area_string(area_class &area) {
 
 const value_cell<area_class> header_values[] = {
     text_value(12, 27, 70, &area_class::area_string),
-    number_value(13, 40, 57, &area_class::area_number),
+};
+
+constexpr number_field<area_class> header_fields[] = {
+    unsigned_field('2', &area_class::area_number, 13, 40, 57, 3, 0,
+                   highest_area_number),
 };
 
 const key_action<area_class> header_keys[] = {
     custom_key('1', enter_area_string),
-    number_key('2', key_kind::unsigned_number, &area_class::area_number, 40, 13,
-               3, 0, highest_area_number),
     leave_key<area_class>(key_escape, editor_keep),
 };
 
 // No pickers: the colours are the window's.
 const editor_screen<area_class> header_screen =
-    make_window_screen(header_values, header_keys, 5, 11);
+    make_window_screen(header_values, header_fields, header_keys, 5, 11);
 
 // Its text is light magenta, unlike the windows of the record editors.
 const window_layout header_window = {

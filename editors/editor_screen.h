@@ -1,7 +1,8 @@
 // The one shape of every full-screen editor: a table of labels drawn once,
-// a table of values drawn before every key, a table of keys, and one loop
-// that runs them. An editor file is its three tables and the few actions
-// that are its own.
+// a table of values drawn before every key, a table of number fields (each
+// one row that is both a value and its key), a table of keys, and one loop
+// that runs them. An editor file is its tables and the few actions that
+// are its own.
 #ifndef AREAFORGE_EDITOR_SCREEN_H
 #define AREAFORGE_EDITOR_SCREEN_H
 
@@ -149,9 +150,7 @@ value_cell<record> custom_value(int16_t row, int16_t left, int16_t right,
 }
 
 enum class key_kind {
-  text,          // edit_text on a text (caption, line limit)
-  signed_number, // enter_signed at a place, then limited
-  unsigned_number,
+  text,  // edit_text on a text (caption, line limit)
   cycle, // an int16 steps through low..high, anything else to low
   flags, // pick_flags over a list file
   name,  // pick_name over a list file
@@ -170,9 +169,7 @@ template <typename record> struct key_action {
   int16_t max_lines = 1;
   const char *caption = nullptr;
   int16_t record::*number = nullptr;
-  int32_t record::*wide_number = nullptr; // a number key on an int32
-  int16_t column = 0, row = 0, digits = 0;
-  int32_t low = -32768, high = 32767; // what an int16 field can store
+  int32_t low = 0, high = 0; // cycle
   uint32_t record::*flags = nullptr;
   const char *file_name = nullptr;
   bool with_none = false;
@@ -187,43 +184,6 @@ key_action<record> text_key(int key, char *record::*text, int16_t max_lines,
   action.text = text;
   action.max_lines = max_lines;
   action.caption = caption;
-  return action;
-}
-
-// Where a number key types its number, and what it takes.
-template <typename record>
-key_action<record> number_entry(int key, key_kind kind, int16_t column,
-                                int16_t row, int16_t digits, int32_t low,
-                                int32_t high) {
-  key_action<record> action{key, kind};
-  action.column = column;
-  action.row = row;
-  action.digits = digits;
-  action.low = low;
-  action.high = high;
-  return action;
-}
-
-template <typename record>
-key_action<record> number_key(int key, key_kind kind, int16_t record::*number,
-                              int16_t column, int16_t row, int16_t digits,
-                              int32_t low = -32768, int32_t high = 32767) {
-  key_action<record> action =
-      number_entry<record>(key, kind, column, row, digits, low, high);
-  action.number = number;
-  return action;
-}
-
-// A number key on an int32 field; what can be typed is limited as for an
-// int16 field unless the key says otherwise.
-template <typename record>
-key_action<record> wide_number_key(int key, key_kind kind,
-                                   int32_t record::*number, int16_t column,
-                                   int16_t row, int16_t digits,
-                                   int32_t low = -32768, int32_t high = 32767) {
-  key_action<record> action =
-      number_entry<record>(key, kind, column, row, digits, low, high);
-  action.wide_number = number;
   return action;
 }
 
@@ -289,11 +249,105 @@ key_action<record> custom_key(int key, int16_t (*act)(record &)) {
   return action;
 }
 
+// A number of the record that its key retypes, described once: the key,
+// the member (an int16 or an int32), where it shows, the digits the entry
+// takes and what it may store. It is drawn after the values and typed at
+// the left of its place. Field tables are constexpr, so that a place off
+// the 80 x 25 screen or limits the member cannot hold stop the build.
+template <typename record> struct number_field {
+  int key;
+  bool with_sign;
+  int16_t record::*number;      // or
+  int32_t record::*wide_number; // the other
+  int16_t row, left, right, digits;
+  int32_t low, high;
+};
+
+namespace editor_parts {
+// The cells the entry blanks at its column, after it limits the digits as
+// enter_signed and enter_unsigned do.
+constexpr int entry_cells(bool with_sign, int digits) {
+  if (with_sign)
+    return (digits < 0 ? 0 : digits > 7 ? 7 : digits) + 3;
+  return (digits < 0 ? 0 : digits > 6 ? 6 : digits) + 2;
+}
+
+constexpr bool fits_screen(bool with_sign, int row, int left, int right,
+                           int digits) {
+  return row >= 1 && row <= screen_rows && left >= 1 && left <= right &&
+         right <= screen_columns && digits >= 1 &&
+         left + entry_cells(with_sign, digits) - 1 <= screen_columns;
+}
+
+// Not constexpr: a field that calls one is no constant, and so stops the
+// build of its constexpr table.
+inline void number_field_off_the_screen() {}
+inline void number_field_limits_too_wide() {}
+// enter_wide tells an untouched signed entry by a value it cannot type.
+inline void signed_wide_field_over_four_digits() {}
+
+template <typename record>
+constexpr number_field<record>
+checked_field(int key, bool with_sign, int16_t record::*number,
+              int32_t record::*wide_number, int16_t row, int16_t left,
+              int16_t right, int16_t digits, int32_t low, int32_t high) {
+  if (!fits_screen(with_sign, row, left, right, digits))
+    number_field_off_the_screen();
+  if (low > high ||
+      (number != nullptr && (low < INT16_MIN || high > INT16_MAX)))
+    number_field_limits_too_wide();
+  if (wide_number != nullptr && with_sign && digits > 4)
+    signed_wide_field_over_four_digits();
+  return {key,  with_sign, number, wide_number, row,
+          left, right,     digits, low,         high};
+}
+} // namespace editor_parts
+
+// An int32 field takes what an int16 field can store unless it says
+// otherwise.
+template <typename record>
+constexpr number_field<record>
+signed_field(int key, int16_t record::*number, int16_t row, int16_t left,
+             int16_t right, int16_t digits, int32_t low = INT16_MIN,
+             int32_t high = INT16_MAX) {
+  return editor_parts::checked_field<record>(key, true, number, nullptr, row,
+                                             left, right, digits, low, high);
+}
+
+template <typename record>
+constexpr number_field<record>
+signed_field(int key, int32_t record::*number, int16_t row, int16_t left,
+             int16_t right, int16_t digits, int32_t low = INT16_MIN,
+             int32_t high = INT16_MAX) {
+  return editor_parts::checked_field<record>(key, true, nullptr, number, row,
+                                             left, right, digits, low, high);
+}
+
+template <typename record>
+constexpr number_field<record>
+unsigned_field(int key, int16_t record::*number, int16_t row, int16_t left,
+               int16_t right, int16_t digits, int32_t low = INT16_MIN,
+               int32_t high = INT16_MAX) {
+  return editor_parts::checked_field<record>(key, false, number, nullptr, row,
+                                             left, right, digits, low, high);
+}
+
+template <typename record>
+constexpr number_field<record>
+unsigned_field(int key, int32_t record::*number, int16_t row, int16_t left,
+               int16_t right, int16_t digits, int32_t low = INT16_MIN,
+               int32_t high = INT16_MAX) {
+  return editor_parts::checked_field<record>(key, false, nullptr, number, row,
+                                             left, right, digits, low, high);
+}
+
 template <typename record> struct editor_screen {
   const label_cell *labels;
   size_t label_count;
   const value_cell<record> *values;
   size_t value_count;
+  const number_field<record> *fields;
+  size_t field_count;
   const key_action<record> *keys;
   size_t key_count;
   // The kind's colour pair, shared by its pickers.
@@ -307,8 +361,20 @@ make_editor_screen(const label_cell (&label_table)[labels],
                    const value_cell<record> (&value_table)[values],
                    const key_action<record> (&key_table)[keys],
                    int16_t frame_colour, int16_t hilite_colour) {
-  return {label_table, labels, value_table,  values,
-          key_table,   keys,   frame_colour, hilite_colour};
+  return {label_table, labels,    value_table, values,       nullptr,
+          0,           key_table, keys,        frame_colour, hilite_colour};
+}
+
+template <typename record, size_t labels, size_t values, size_t fields,
+          size_t keys>
+editor_screen<record>
+make_editor_screen(const label_cell (&label_table)[labels],
+                   const value_cell<record> (&value_table)[values],
+                   const number_field<record> (&field_table)[fields],
+                   const key_action<record> (&key_table)[keys],
+                   int16_t frame_colour, int16_t hilite_colour) {
+  return {label_table, labels,    value_table, values,       field_table,
+          fields,      key_table, keys,        frame_colour, hilite_colour};
 }
 
 // The shared pieces of the loop that do not depend on the record.
@@ -423,6 +489,37 @@ void draw_editor_values(record &r, const editor_screen<record> &screen) {
       break;
     }
   }
+  for (size_t i = 0; i < screen.field_count; i++) {
+    const number_field<record> &field = screen.fields[i];
+    if (field.wide_number != nullptr)
+      editor_parts::put_wide_number(r.*field.wide_number, field.left, field.row,
+                                    field.right);
+    else
+      util.put_number(r.*field.number, field.left, field.row, field.right,
+                      value_colour);
+  }
+}
+
+// Types the field's number at its place and stores it limited.
+template <typename record>
+void enter_field(record &r, const number_field<record> &field) {
+  if (field.wide_number != nullptr)
+    r.*field.wide_number = editor_parts::enter_limited_wide(
+        field.with_sign, field.left, field.row, r.*field.wide_number,
+        field.digits, field.low, field.high);
+  else
+    r.*field.number = editor_parts::enter_limited(
+        field.with_sign, field.left, field.row, r.*field.number, field.digits,
+        field.low, field.high);
+}
+
+template <typename record>
+const number_field<record> *field_of_key(const editor_screen<record> &screen,
+                                         int key) {
+  for (size_t i = 0; i < screen.field_count; i++)
+    if (screen.fields[i].key == key)
+      return &screen.fields[i];
+  return nullptr;
 }
 
 // Does what the key's table entry says; editor_stay unless it leaves.
@@ -434,18 +531,6 @@ int16_t act_on_key(record &r, const key_action<record> &action,
   case key_kind::text:
     // On the field itself, so that an emergency copy keeps what is typed.
     util.edit_field(r.*action.text, action.max_lines, action.caption);
-    break;
-  case key_kind::signed_number:
-  case key_kind::unsigned_number:
-    if (action.wide_number != nullptr) {
-      r.*action.wide_number = editor_parts::enter_limited_wide(
-          action.kind == key_kind::signed_number, action.column, action.row,
-          r.*action.wide_number, action.digits, action.low, action.high);
-      break;
-    }
-    r.*action.number = editor_parts::enter_limited(
-        action.kind == key_kind::signed_number, action.column, action.row,
-        r.*action.number, action.digits, action.low, action.high);
     break;
   case key_kind::cycle:
     r.*action.number =
@@ -496,7 +581,15 @@ int16_t run_editor_keys(record &r, const editor_screen<record> &screen,
   for (;;) {
     draw_editor_values(r, screen);
     int key = editor_parts::read_editor_key();
-    for (size_t i = 0; key != 0 && i < screen.key_count; i++) {
+    if (key == 0)
+      continue;
+    if (const number_field<record> *field = field_of_key(screen, key)) {
+      enter_field(r, *field);
+      if (after_key != nullptr)
+        after_key(r);
+      continue;
+    }
+    for (size_t i = 0; i < screen.key_count; i++) {
       if (screen.keys[i].key != key)
         continue;
       int16_t result = act_on_key(r, screen.keys[i], screen);

@@ -14,20 +14,22 @@ const window_layout equipment_window = {
 const value_cell<reset_class> equipment_values[] = {
     reference_value(value_kind::object, 10, 34, 58, &reset_class::arg1),
     list_name_value(11, 41, 58, &reset_class::arg3, "wearloc.lst"),
-    number_value(12, 33, 58, &reset_class::arg2),
+};
+
+constexpr number_field<reset_class> equipment_fields[] = {
+    unsigned_field('3', &reset_class::arg2, 12, 33, 58, 3),
 };
 
 const key_action<reset_class> equipment_keys[] = {
     record_key('1', key_kind::object, &reset_class::arg1, false),
     value_key('2', &reset_class::arg3, "wearloc.lst", false),
-    number_key('3', key_kind::unsigned_number, &reset_class::arg2, 33, 12, 3),
     custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };
 
 // The wear locations open in blue over the grey window.
-const editor_screen<reset_class> equipment_screen =
-    make_window_screen(equipment_values, equipment_keys, 1, 15);
+const editor_screen<reset_class> equipment_screen = make_window_screen(
+    equipment_values, equipment_fields, equipment_keys, 1, 15);
 
 } // namespace
 

@@ -12,18 +12,20 @@ const window_layout give_window = {
 
 const value_cell<reset_class> give_values[] = {
     reference_value(value_kind::object, 11, 34, 58, &reset_class::arg1),
-    number_value(12, 33, 58, &reset_class::arg2),
+};
+
+constexpr number_field<reset_class> give_fields[] = {
+    unsigned_field('2', &reset_class::arg2, 12, 33, 58, 3),
 };
 
 const key_action<reset_class> give_keys[] = {
     record_key('1', key_kind::object, &reset_class::arg1, false),
-    number_key('2', key_kind::unsigned_number, &reset_class::arg2, 33, 12, 3),
     custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };
 
 const editor_screen<reset_class> give_screen =
-    make_window_screen(give_values, give_keys, 8, 9);
+    make_window_screen(give_values, give_fields, give_keys, 8, 9);
 
 } // namespace
 

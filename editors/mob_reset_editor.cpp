@@ -50,7 +50,6 @@ void show_group(reset_class &m_reset, const value_cell<reset_class> &) {
 const value_cell<reset_class> mob_reset_values[] = {
     reference_value(value_kind::mobile, 2, 12, 80, &reset_class::arg1),
     reference_value(value_kind::room, 4, 13, 80, &reset_class::arg3),
-    number_value(6, 11, 80, &reset_class::arg2),
     custom_value(first_group_row, 1, 80, show_group),
 };
 
@@ -64,10 +63,13 @@ int16_t inventory_list(reset_class &m_reset) {
   return editor_stay;
 }
 
+constexpr number_field<reset_class> mob_reset_fields[] = {
+    unsigned_field('3', &reset_class::arg2, 6, 11, 80, 3),
+};
+
 const key_action<reset_class> mob_reset_keys[] = {
     record_key('1', key_kind::mobile, &reset_class::arg1, false),
     record_key('2', key_kind::room, &reset_class::arg3, false),
-    number_key('3', key_kind::unsigned_number, &reset_class::arg2, 11, 6, 3),
     custom_key('4', equipment_list),
     custom_key('5', inventory_list),
     custom_key('*', delete_from_reset_editor),
@@ -75,7 +77,7 @@ const key_action<reset_class> mob_reset_keys[] = {
 };
 
 const editor_screen<reset_class> mob_reset_screen = make_editor_screen(
-    mob_reset_labels, mob_reset_values, mob_reset_keys, 1, 9);
+    mob_reset_labels, mob_reset_values, mob_reset_fields, mob_reset_keys, 1, 9);
 
 } // namespace
 

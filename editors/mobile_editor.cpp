@@ -32,20 +32,20 @@ const value_cell<mob_class> mobile_values[] = {
     text_value(4, 11, 80, &mob_class::names),
     text_value(6, 23, 80, &mob_class::short_description),
     rows_value(9, 10, &mob_class::long_description),
-    number_value(11, 11, 14, &mob_class::level),
-    number_value(11, 44, 48, &mob_class::alignment),
     word_value(11, 69, 75, &mob_class::sex, sex_words),
     text_or_none_value(15, 22, 80, &mob_class::special_function),
     rows_value(18, 25, &mob_class::look_description),
+};
+
+constexpr number_field<mob_class> mobile_fields[] = {
+    unsigned_field('4', &mob_class::level, 11, 11, 14, 3),
+    signed_field('5', &mob_class::alignment, 11, 44, 48, 4, -1000, 1000),
 };
 
 const key_action<mob_class> mobile_keys[] = {
     text_key('1', &mob_class::names, 1, "Names"),
     text_key('2', &mob_class::short_description, 1, "Short Description"),
     text_key('3', &mob_class::long_description, 1, "Long Description"),
-    number_key('4', key_kind::unsigned_number, &mob_class::level, 11, 11, 3),
-    number_key('5', key_kind::signed_number, &mob_class::alignment, 44, 11, 4,
-               -1000, 1000),
     cycle_key('6', &mob_class::sex, 0, 2),
     flags_key('7', &mob_class::affect_flags, "affects.lst"),
     flags_key('8', &mob_class::action_flags, "actions.lst"),
@@ -56,8 +56,8 @@ const key_action<mob_class> mobile_keys[] = {
     leave_key<mob_class>(key_escape, editor_keep),
 };
 
-const editor_screen<mob_class> mobile_screen =
-    make_editor_screen(mobile_labels, mobile_values, mobile_keys, 4, 12);
+const editor_screen<mob_class> mobile_screen = make_editor_screen(
+    mobile_labels, mobile_values, mobile_fields, mobile_keys, 4, 12);
 
 } // namespace
 

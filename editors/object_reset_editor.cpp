@@ -14,19 +14,22 @@ const label_cell object_reset_labels[] = {
 const value_cell<reset_class> object_reset_values[] = {
     reference_value(value_kind::object, 2, 12, 80, &reset_class::arg1),
     reference_value(value_kind::room, 4, 13, 80, &reset_class::arg3),
-    number_value(6, 11, 80, &reset_class::arg2),
+};
+
+constexpr number_field<reset_class> object_reset_fields[] = {
+    unsigned_field('3', &reset_class::arg2, 6, 11, 80, 3),
 };
 
 const key_action<reset_class> object_reset_keys[] = {
     record_key('1', key_kind::object, &reset_class::arg1, false),
     record_key('2', key_kind::room, &reset_class::arg3, false),
-    number_key('3', key_kind::unsigned_number, &reset_class::arg2, 11, 6, 3),
     custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };
 
-const editor_screen<reset_class> object_reset_screen = make_editor_screen(
-    object_reset_labels, object_reset_values, object_reset_keys, 1, 9);
+const editor_screen<reset_class> object_reset_screen =
+    make_editor_screen(object_reset_labels, object_reset_values,
+                       object_reset_fields, object_reset_keys, 1, 9);
 
 } // namespace
 

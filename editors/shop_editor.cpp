@@ -58,9 +58,12 @@ const value_cell<shop_view> shop_values[] = {
     list_name_or_none_value(12, 31, 63, &shop_view::buy_type2, item_types),
     list_name_or_none_value(13, 31, 63, &shop_view::buy_type3, item_types),
     list_name_or_none_value(14, 31, 63, &shop_view::buy_type4, item_types),
-    number_value(15, 32, 58, &shop_view::open_hour),
-    number_value(16, 33, 58, &shop_view::close_hour),
     custom_value(18, 18, 63, show_profits),
+};
+
+constexpr number_field<shop_view> shop_fields[] = {
+    unsigned_field('6', &shop_view::open_hour, 15, 32, 58, 2, 0, 99),
+    unsigned_field('7', &shop_view::close_hour, 16, 33, 58, 2, 0, 99),
 };
 
 const key_action<shop_view> shop_keys[] = {
@@ -69,17 +72,13 @@ const key_action<shop_view> shop_keys[] = {
     value_key('3', &shop_view::buy_type2, item_types, true),
     value_key('4', &shop_view::buy_type3, item_types, true),
     value_key('5', &shop_view::buy_type4, item_types, true),
-    number_key('6', key_kind::unsigned_number, &shop_view::open_hour, 32, 15, 2,
-               0, 99),
-    number_key('7', key_kind::unsigned_number, &shop_view::close_hour, 33, 16,
-               2, 0, 99),
     leave_key<shop_view>('*', editor_delete),
     leave_key<shop_view>(key_escape, editor_keep),
 };
 
 // The item types open in the shop's colours.
 const editor_screen<shop_view> shop_screen =
-    make_window_screen(shop_values, shop_keys, 15, 12);
+    make_window_screen(shop_values, shop_fields, shop_keys, 15, 12);
 
 const window_layout shop_window = {
     {16, 7, 65, 19},

@@ -55,16 +55,31 @@ editor_screen<record>
 make_window_screen(const value_cell<record> (&value_table)[values],
                    const key_action<record> (&key_table)[keys],
                    int16_t frame_colour, int16_t hilite_colour) {
-  return {nullptr,   0,    value_table,  values,
-          key_table, keys, frame_colour, hilite_colour};
+  return {nullptr, 0,         value_table, values,       nullptr,
+          0,       key_table, keys,        frame_colour, hilite_colour};
 }
 
-// A window without values of its own.
-template <typename record, size_t keys>
+template <typename record, size_t values, size_t fields, size_t keys>
 editor_screen<record>
-make_window_screen(const key_action<record> (&key_table)[keys],
+make_window_screen(const value_cell<record> (&value_table)[values],
+                   const number_field<record> (&field_table)[fields],
+                   const key_action<record> (&key_table)[keys],
                    int16_t frame_colour, int16_t hilite_colour) {
-  return {nullptr, 0, nullptr, 0, key_table, keys, frame_colour, hilite_colour};
+  return {nullptr, 0,         value_table, values,       field_table,
+          fields,  key_table, keys,        frame_colour, hilite_colour};
+}
+
+// A window whose only values are its number fields.
+template <typename record, size_t fields, size_t keys>
+editor_screen<record>
+make_window_screen(const number_field<record> (&field_table)[fields],
+                   const key_action<record> (&key_table)[keys],
+                   int16_t frame_colour, int16_t hilite_colour) {
+  return {nullptr,      0,
+          nullptr,      0,
+          field_table,  fields,
+          key_table,    keys,
+          frame_colour, hilite_colour};
 }
 
 // Draws the window, then values and one key at a time until a key leaves;
