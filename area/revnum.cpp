@@ -2,12 +2,10 @@
 
 #include <cstdint>
 
+#include "area/item_types.h"
 #include "area/records.h"
 
 namespace {
-
-// The item type whose third value is the vnum of its key.
-const int16_t container_type = 15;
 
 // Visits every place where a vnum stands, in the order the hundreds are
 // collected: a record's own vnum always, a reference only above 0. A
@@ -19,8 +17,8 @@ template <typename visit> void for_each_vnum(visit &&at) {
   for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next) {
     at(obj->vnum);
     // A key value beyond 32767 names no object: it stays as it is.
-    int32_t &key = obj->values[2];
-    if (obj->item_type == container_type && key > 0 && key <= INT16_MAX) {
+    int32_t &key = obj->values[item::container_key_value];
+    if (obj->item_type == item::container && key > 0 && key <= INT16_MAX) {
       int16_t vnum = static_cast<int16_t>(key);
       at(vnum);
       key = vnum;

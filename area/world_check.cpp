@@ -22,8 +22,10 @@
 
 #include "area/area_class.h"
 #include "area/area_file.h"
+#include "area/item_types.h"
 #include "area/reading_log.h"
 #include "area/records.h"
+#include "area/texts.h"
 #include "area/tokenizer.h"
 #include "console/files.h"
 #include "ui/list_file.h"
@@ -47,11 +49,6 @@ const size_t server_word_limit = 160;
 
 // The server's room hash: MAX_KEY_HASH buckets by vnum.
 const size_t server_room_buckets = 1024;
-
-bool is_list_blank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
-         c == '\f';
-}
 
 // When the findings are met, in the order the server meets the errors.
 enum class stage : uint8_t {
@@ -326,23 +323,6 @@ bool is_door(const exit_entry &exit) {
   return exit_written(exit) && (exit.door_type == 1 || exit.door_type == 2);
 }
 
-const char *item_name(int16_t item_type) {
-  switch (item_type) {
-  case 2:
-    return "scroll";
-  case 3:
-    return "wand";
-  case 4:
-    return "staff";
-  case 10:
-    return "potion";
-  case 26:
-    return "pill";
-  default:
-    return nullptr;
-  }
-}
-
 // What the Merc 2.1 server's own code looks up by name or vnum, and what
 // it does without it. Those it creates or moves players to count as
 // loaded and reached.
@@ -526,11 +506,11 @@ private:
   void check_spells(const world_file &file, const read_entry &entry,
                     const known_names &known) {
     const obj_class &object = *entry.object;
-    const char *kind = item_name(object.item_type);
-    if (kind == nullptr || !known.have_spells)
+    item::value_range slots = item::spell_values(object.item_type);
+    if (slots.empty() || !known.have_spells)
       return;
-    int first = object.item_type == 3 || object.item_type == 4 ? 3 : 1;
-    for (int i = first; i <= 3; i++) {
+    const char *kind = item::kind_name(object.item_type);
+    for (int i = slots.first; i <= slots.last; i++) {
       int32_t spell = object.values[i];
       if (spell > 0 && !known.knows_spell(spell))
         add(file, entry.line, true,
@@ -841,10 +821,12 @@ private:
       add(file, entry.line, false,
           "object " + number(entry.vnum) + " is loaded by no reset");
     const obj_class &object = *entry.object;
-    int16_t key = object.values[2];
-    if (object.item_type == 15 && key > 0 && !object_loaded.test(slot(key)))
+    int16_t key = object.values[item::container_key_value];
+    if (object.item_type == item::container && key > 0 &&
+        !object_loaded.test(slot(key)))
       add(file, entry.line, false,
-          "container " + number(entry.vnum) + " needs key " + number(key) +
+          std::string(item::kind_name(item::container)) + " " +
+              number(entry.vnum) + " needs key " + number(key) +
               ", which no reset loads");
   }
 };
@@ -861,7 +843,7 @@ size_t word_length_before(FILE *stream) {
       fread(&bytes[0], 1, bytes.size(), stream) != bytes.size())
     return 0;
   size_t length = 0;
-  while (length < bytes.size() && !is_list_blank(static_cast<unsigned char>(
+  while (length < bytes.size() && !is_blank(static_cast<unsigned char>(
                                       bytes[bytes.size() - 1 - length])))
     length++;
   if (length > 0 && bytes[bytes.size() - length] == '#')
@@ -944,7 +926,7 @@ bool read_list_word(FILE *stream, int32_t &line, int32_t &word_line,
     c = getc(stream);
     if (c == '\n')
       line++;
-  } while (is_list_blank(c));
+  } while (is_blank(c));
   if (c == EOF)
     return false;
   word_line = line;
@@ -958,7 +940,7 @@ bool read_list_word(FILE *stream, int32_t &line, int32_t &word_line,
     c = getc(stream);
     if (c == EOF)
       return true;
-    if (end == ' ' ? is_list_blank(c) : c == end) {
+    if (end == ' ' ? is_blank(c) : c == end) {
       if (c == '\n')
         ungetc(c, stream);
       return true;

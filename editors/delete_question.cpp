@@ -2,12 +2,10 @@
 
 #include <cstdio>
 
+#include "area/item_types.h"
 #include "editors/reset_editors.h"
 
 namespace {
-
-// The item type whose third value is the vnum of its key.
-const int16_t container_type = 15;
 
 int count_resets(const reset_class *list,
                  bool (*names)(const reset_class &, int16_t), int16_t vnum) {
@@ -57,8 +55,8 @@ int object_references(const obj_class &object) {
       if (exit.key == vnum)
         count++;
   for (const obj_class *other = obj_list; other != nullptr; other = other->next)
-    if (other != &object && other->item_type == container_type &&
-        other->values[2] == vnum)
+    if (other != &object && other->item_type == item::container &&
+        other->values[item::container_key_value] == vnum)
       count++;
   return count;
 }
