@@ -19,20 +19,6 @@ kept_special_line *kept_specials = nullptr;
 
 namespace {
 
-// Removes a node from a singly linked list by walking to its predecessor.
-template <typename node> void unlink_node(node *&head, node *target) {
-  if (head == target) {
-    head = target->next;
-    return;
-  }
-  for (node *p = head; p != nullptr; p = p->next) {
-    if (p->next == target) {
-      p->next = target->next;
-      return;
-    }
-  }
-}
-
 void free_extra_descriptions(extra_desc *&list) {
   while (list != nullptr) {
     extra_desc *next = list->next;

@@ -205,6 +205,46 @@ extern reset_class *put_resets;    // P
 extern reset_class *door_resets;   // D
 extern reset_class *random_resets; // R
 
+// Operations on any of the singly linked lists above (a node with a next).
+
+// Removes a node from the list by walking to its predecessor; a node not in
+// the list leaves it alone. The node itself is not freed.
+template <typename node> void unlink_node(node *&head, node *target) {
+  if (head == target) {
+    head = target->next;
+    return;
+  }
+  for (node *p = head; p != nullptr; p = p->next) {
+    if (p->next == target) {
+      p->next = target->next;
+      return;
+    }
+  }
+}
+
+// The node at the index (from 0), or null past the end.
+template <typename node> node *node_at(node *head, int index) {
+  node *p = head;
+  for (int i = 0; p != nullptr && i < index; i++)
+    p = p->next;
+  return p;
+}
+
+template <typename node> int node_count(const node *head) {
+  int count = 0;
+  for (const node *p = head; p != nullptr; p = p->next)
+    count++;
+  return count;
+}
+
+// Links the node in as the last of the list.
+template <typename node> void append_node(node *&head, node *added) {
+  node **link = &head;
+  while (*link != nullptr)
+    link = &(*link)->next;
+  *link = added;
+}
+
 // The list head that holds resets of the letter (null for other letters).
 reset_class **reset_list_of(char command);
 
