@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "area/item_types.h"
+#include "area/texts.h"
 #include "editors/applies.h"
 #include "editors/editor_screen.h"
 #include "editors/extra_descriptions.h"
@@ -48,10 +50,7 @@ void show_lists(obj_class &object, const value_cell<obj_class> &) {
   for (const extra_desc *extra = object.extra_descriptions;
        extra != nullptr && row <= screen_rows; extra = extra->next, row++) {
     // Keywords read from a file may hold a line break; it shows as a blank.
-    std::string keywords = text_or_empty(extra->keywords);
-    for (char &c : keywords)
-      if (c == '\n' || c == '\r')
-        c = ' ';
+    std::string keywords = on_one_line(text_or_empty(extra->keywords));
     util.put_line(keywords.c_str(), 41, row, 80, value_colour);
   }
 }
@@ -62,7 +61,6 @@ const value_cell<obj_class> object_values[] = {
     text_value(6, 23, 80, &obj_class::short_description),
     rows_value(9, 10, &obj_class::long_description),
     list_name_value(11, 15, 39, &obj_class::item_type, "itypes.lst"),
-    number_value(11, 52, 57, &obj_class::weight),
     custom_value(first_list_row, 1, 80, show_lists),
 };
 
@@ -109,12 +107,15 @@ int16_t leave_deleted(obj_class &object) {
   return editor_delete;
 }
 
+constexpr number_field<obj_class> object_fields[] = {
+    unsigned_field('5', &obj_class::weight, 11, 52, 57, 4),
+};
+
 const key_action<obj_class> object_keys[] = {
     text_key('1', &obj_class::names, 1, "Names"),
     text_key('2', &obj_class::short_description, 1, "Short Description"),
     text_key('3', &obj_class::long_description, 1, "Long Description"),
     value_key('4', &obj_class::item_type, "itypes.lst", false),
-    number_key('5', key_kind::unsigned_number, &obj_class::weight, 52, 11, 4),
     flags_key('6', &obj_class::object_flags, "objflags.lst"),
     flags_key('7', &obj_class::wear_flags, "wearflag.lst"),
     custom_key('8', open_values),
@@ -125,27 +126,16 @@ const key_action<obj_class> object_keys[] = {
 };
 
 const editor_screen<obj_class> object_screen =
-    make_editor_screen(object_labels, object_values, object_keys,
+    make_editor_screen(object_labels, object_values, object_fields, object_keys,
                        object_frame_colour, object_hilite_colour);
 
 } // namespace
 
 unsigned unknown_spell_values(const obj_class &object) {
-  int first, last;
-  switch (object.item_type) {
-  case 2:  // scroll
-  case 10: // potion
-  case 26: // pill
-    first = 1;
-    last = 3;
-    break;
-  case 3: // wand
-  case 4: // staff
-    first = last = 3;
-    break;
-  default:
+  item::value_range slots = item::spell_values(object.item_type);
+  if (slots.empty())
     return 0;
-  }
+  int first = slots.first, last = slots.last;
   unsigned unknown = 0;
   for (int i = first; i <= last; i++)
     if (object.values[i] > 0)

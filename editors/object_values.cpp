@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "area/item_types.h"
 #include "editors/spell_picker.h"
 #include "editors/window_screen.h"
 
@@ -25,8 +26,6 @@ void store_values(item_values &values) {
   values.object->values[2] = values.value2;
   values.object->values[3] = values.value3;
 }
-
-const int16_t scroll_type = 2;
 
 bool fits_int16(int32_t value) {
   return value >= INT16_MIN && value <= INT16_MAX;
@@ -77,7 +76,7 @@ template <int32_t item_values::*field>
 int16_t pick_scroll_spell(item_values &values) {
   values.*field =
       picked(values.*field, pick_spell(picker_start(values.*field),
-                                       values.item_type == scroll_type));
+                                       values.item_type == item::scroll));
   return editor_stay;
 }
 
@@ -181,33 +180,32 @@ struct value_window {
   editor_screen<item_values> screen;
 };
 
-template <size_t values, size_t keys>
-value_window make_value_window(const window_layout &frame,
-                               const value_cell<item_values> (&v)[values],
-                               const key_action<item_values> (&k)[keys]) {
-  return {frame, make_window_screen(v, k, 8, 15)};
+// Every value window and its pickers stand in the object's colours.
+template <typename... tables>
+value_window make_value_window(const window_place &place, const char *text,
+                               const tables &...table) {
+  return {{place, text, {8, window_text_colour, 15}},
+          make_window_screen(table..., 8, 15)};
 }
 
 // Light.
-const value_cell<item_values> light_values[] = {
-    wide_number_value(11, 51, 56, &item_values::value2),
+constexpr number_field<item_values> light_fields[] = {
+    signed_field('1', &item_values::value2, 11, 51, 56, 3),
 };
 const key_action<item_values> light_keys[] = {
-    wide_number_key('1', key_kind::signed_number, &item_values::value2, 51, 11,
-                    3),
     leave,
 };
 
 // Scroll, potion and pill.
 const value_cell<item_values> scroll_values[] = {
-    wide_number_value(10, 36, 56, &item_values::value0),
     spell_value(11, 36, 56, &item_values::value1),
     spell_value(12, 36, 56, &item_values::value2),
     spell_value(13, 36, 56, &item_values::value3),
 };
+constexpr number_field<item_values> scroll_fields[] = {
+    unsigned_field('1', &item_values::value0, 10, 36, 56, 2),
+};
 const key_action<item_values> scroll_keys[] = {
-    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 36,
-                    10, 2),
     custom_key('2', pick_scroll_spell<&item_values::value1>),
     custom_key('3', pick_scroll_spell<&item_values::value2>),
     custom_key('4', pick_scroll_spell<&item_values::value3>),
@@ -216,79 +214,69 @@ const key_action<item_values> scroll_keys[] = {
 
 // Wand and staff.
 const value_cell<item_values> wand_values[] = {
-    wide_number_value(10, 36, 56, &item_values::value0),
-    wide_number_value(11, 46, 56, &item_values::value1),
-    wide_number_value(12, 46, 56, &item_values::value2),
     spell_value(13, 36, 56, &item_values::value3),
 };
+constexpr number_field<item_values> wand_fields[] = {
+    unsigned_field('1', &item_values::value0, 10, 36, 56, 2),
+    unsigned_field('2', &item_values::value1, 11, 46, 56, 2),
+    unsigned_field('3', &item_values::value2, 12, 46, 56, 2),
+};
 const key_action<item_values> wand_keys[] = {
-    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 36,
-                    10, 2),
-    wide_number_key('2', key_kind::unsigned_number, &item_values::value1, 46,
-                    11, 2),
-    wide_number_key('3', key_kind::unsigned_number, &item_values::value2, 46,
-                    12, 2),
     custom_key('4', pick_wand_spell),
     leave,
 };
 
 // Weapon.
 const value_cell<item_values> weapon_values[] = {
-    wide_number_value(11, 47, 54, &item_values::value1),
-    wide_number_value(12, 47, 54, &item_values::value2),
     list_name_value(13, 44, 54, &item_values::value3, "damtypes.lst"),
 };
+constexpr number_field<item_values> weapon_fields[] = {
+    unsigned_field('1', &item_values::value1, 11, 47, 54, 2),
+    unsigned_field('2', &item_values::value2, 12, 47, 54, 2),
+};
 const key_action<item_values> weapon_keys[] = {
-    wide_number_key('1', key_kind::unsigned_number, &item_values::value1, 47,
-                    11, 2),
-    wide_number_key('2', key_kind::unsigned_number, &item_values::value2, 47,
-                    12, 2),
     custom_key('3', pick_damage_type),
     leave,
 };
 
 // Armor.
-const value_cell<item_values> armor_values[] = {
-    wide_number_value(12, 47, 52, &item_values::value0),
+constexpr number_field<item_values> armor_fields[] = {
+    unsigned_field('1', &item_values::value0, 12, 47, 52, 2),
 };
 const key_action<item_values> armor_keys[] = {
-    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 47,
-                    12, 2),
     leave,
 };
 
 // Container: bits 1 closeable, 2 pickproof, 4 closed, 8 locked.
 const value_cell<item_values> container_values[] = {
-    wide_number_value(10, 42, 59, &item_values::value0),
-    custom_value(11, 37, 59, show_bit<1>),
-    custom_value(12, 34, 59, show_bit<4>),
-    custom_value(13, 34, 59, show_bit<8>),
-    custom_value(14, 37, 59, show_bit<2>),
+    custom_value(11, 37, 59, show_bit<item::closeable>),
+    custom_value(12, 34, 59, show_bit<item::closed>),
+    custom_value(13, 34, 59, show_bit<item::locked>),
+    custom_value(14, 37, 59, show_bit<item::pickproof>),
     custom_value(15, 31, 59, show_key),
 };
+constexpr number_field<item_values> container_fields[] = {
+    unsigned_field('1', &item_values::value0, 10, 42, 59, 3),
+};
 const key_action<item_values> container_keys[] = {
-    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 42,
-                    10, 3),
-    custom_key('2', toggle_bit<1>),
-    custom_key('3', toggle_bit<4>),
-    custom_key('4', toggle_bit<8>),
-    custom_key('5', toggle_bit<2>),
+    custom_key('2', toggle_bit<item::closeable>),
+    custom_key('3', toggle_bit<item::closed>),
+    custom_key('4', toggle_bit<item::locked>),
+    custom_key('5', toggle_bit<item::pickproof>),
     custom_key('6', pick_key),
     leave,
 };
 
 // Drink container.
 const value_cell<item_values> drink_values[] = {
-    wide_number_value(11, 48, 58, &item_values::value0),
-    wide_number_value(12, 48, 58, &item_values::value1),
     list_name_value(13, 43, 58, &item_values::value2, "liqtypes.lst"),
     custom_value(14, 35, 58, show_poison),
 };
+constexpr number_field<item_values> drink_fields[] = {
+    unsigned_field('1', &item_values::value0, 11, 48, 58, 3),
+    unsigned_field('2', &item_values::value1, 12, 48, 58, 3),
+};
 const key_action<item_values> drink_keys[] = {
-    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 48,
-                    11, 3),
-    wide_number_key('2', key_kind::unsigned_number, &item_values::value1, 48,
-                    12, 3),
     custom_key('3', pick_liquid),
     custom_key('4', toggle_poison),
     leave,
@@ -296,12 +284,12 @@ const key_action<item_values> drink_keys[] = {
 
 // Food.
 const value_cell<item_values> food_values[] = {
-    wide_number_value(12, 49, 53, &item_values::value0),
     custom_value(13, 40, 53, show_poison),
 };
+constexpr number_field<item_values> food_fields[] = {
+    unsigned_field('1', &item_values::value0, 12, 49, 53, 2),
+};
 const key_action<item_values> food_keys[] = {
-    wide_number_key('1', key_kind::unsigned_number, &item_values::value0, 49,
-                    12, 2),
     custom_key('2', toggle_poison),
     leave,
 };
@@ -316,60 +304,53 @@ const key_action<item_values> money_keys[] = {
 };
 
 // Every other type: the four numbers as they are.
-const value_cell<item_values> generic_values[] = {
-    wide_number_value(11, 43, 51, &item_values::value0),
-    wide_number_value(12, 43, 51, &item_values::value1),
-    wide_number_value(13, 43, 51, &item_values::value2),
-    wide_number_value(14, 43, 51, &item_values::value3),
+constexpr number_field<item_values> generic_fields[] = {
+    signed_field('1', &item_values::value0, 11, 43, 51, 4),
+    signed_field('2', &item_values::value1, 12, 43, 51, 4),
+    signed_field('3', &item_values::value2, 13, 43, 51, 4),
+    signed_field('4', &item_values::value3, 14, 43, 51, 4),
 };
 const key_action<item_values> generic_keys[] = {
-    wide_number_key('1', key_kind::signed_number, &item_values::value0, 43, 11,
-                    4),
-    wide_number_key('2', key_kind::signed_number, &item_values::value1, 43, 12,
-                    4),
-    wide_number_key('3', key_kind::signed_number, &item_values::value2, 43, 13,
-                    4),
-    wide_number_key('4', key_kind::signed_number, &item_values::value3, 43, 14,
-                    4),
     leave,
 };
 
 const value_window light_window = make_value_window(
-    {23, 9, 57, 15, "~1~. Enter number of hours:\n\n(Use -1 for Infinite)"},
-    light_values, light_keys);
+    {23, 9, 57, 15}, "~1~. Enter number of hours:\n\n(Use -1 for Infinite)",
+    light_fields, light_keys);
 const value_window scroll_window = make_value_window(
-    {24, 8, 57, 15, "~1~. Level:\n~2~. Spell:\n~3~. Spell:\n~4~. Spell:"},
-    scroll_values, scroll_keys);
+    {24, 8, 57, 15},
+    "~1~. Level:\n~2~. Spell:\n~3~. Spell:\n~4~. Spell:", scroll_values,
+    scroll_fields, scroll_keys);
 const value_window wand_window =
-    make_value_window({24, 8, 57, 15,
-                       "~1~. Level:\n~2~. Maximum Charges:\n~3~. Current "
-                       "Charges:\n~4~. Spell:"},
-                      wand_values, wand_keys);
+    make_value_window({24, 8, 57, 15},
+                      "~1~. Level:\n~2~. Maximum Charges:\n~3~. Current "
+                      "Charges:\n~4~. Spell:",
+                      wand_values, wand_fields, wand_keys);
 const value_window weapon_window = make_value_window(
-    {26, 9, 55, 15,
-     "~1~. Minimum Damage:\n~2~. Maximum Damage:\n~3~. Damage Type:"},
-    weapon_values, weapon_keys);
+    {26, 9, 55, 15},
+    "~1~. Minimum Damage:\n~2~. Maximum Damage:\n~3~. Damage Type:",
+    weapon_values, weapon_fields, weapon_keys);
 const value_window armor_window = make_value_window(
-    {28, 10, 53, 14, "~1~. Armor Rating:"}, armor_values, armor_keys);
+    {28, 10, 53, 14}, "~1~. Armor Rating:", armor_fields, armor_keys);
 const value_window container_window =
-    make_value_window({21, 8, 60, 17,
-                       "~1~. Maximum Weight:\n~2~. Closeable?\n~3~. "
-                       "Closed?\n~4~. Locked?\n~5~. Pickproof?\n~6~. Key:"},
-                      container_values, container_keys);
+    make_value_window({21, 8, 60, 17},
+                      "~1~. Maximum Weight:\n~2~. Closeable?\n~3~. "
+                      "Closed?\n~4~. Locked?\n~5~. Pickproof?\n~6~. Key:",
+                      container_values, container_fields, container_keys);
 const value_window drink_window =
-    make_value_window({22, 9, 59, 16,
-                       "~1~. Maximum Drink Units:\n~2~. Current Drink "
-                       "Units:\n~3~. Type of Liquid:\n~4~. Poison?"},
-                      drink_values, drink_keys);
+    make_value_window({22, 9, 59, 16},
+                      "~1~. Maximum Drink Units:\n~2~. Current Drink "
+                      "Units:\n~3~. Type of Liquid:\n~4~. Poison?",
+                      drink_values, drink_fields, drink_keys);
 const value_window food_window =
-    make_value_window({27, 10, 54, 15, "~1~. Number of Hours:\n~2~. Poison?"},
-                      food_values, food_keys);
+    make_value_window({27, 10, 54, 15}, "~1~. Number of Hours:\n~2~. Poison?",
+                      food_values, food_fields, food_keys);
 const value_window money_window = make_value_window(
-    {25, 10, 55, 14, "~1~. Number of Coins:"}, money_values, money_keys);
+    {25, 10, 55, 14}, "~1~. Number of Coins:", money_values, money_keys);
 const value_window generic_window = make_value_window(
-    {29, 9, 52, 16,
-     "~1~. Value 1:\n~2~. Value 2:\n~3~. Value 3:\n~4~. Value 4:"},
-    generic_values, generic_keys);
+    {29, 9, 52, 16},
+    "~1~. Value 1:\n~2~. Value 2:\n~3~. Value 3:\n~4~. Value 4:",
+    generic_fields, generic_keys);
 
 const value_window *window_of(value_screen screen) {
   switch (screen) {
@@ -403,34 +384,34 @@ const value_window *window_of(value_screen screen) {
 
 value_screen value_screen_of(int16_t item_type) {
   switch (item_type) {
-  case 1:
+  case item::light:
     return value_screen::light;
-  case 2:
-  case 10:
-  case 26:
+  case item::scroll:
+  case item::potion:
+  case item::pill:
     return value_screen::scroll;
-  case 3:
-  case 4:
+  case item::wand:
+  case item::staff:
     return value_screen::wand;
-  case 5:
+  case item::weapon:
     return value_screen::weapon;
-  case 9:
+  case item::armor:
     return value_screen::armor;
-  case 15:
+  case item::container:
     return value_screen::container;
-  case 17:
+  case item::drink_container:
     return value_screen::drink;
-  case 19:
+  case item::food:
     return value_screen::food;
-  case 20:
+  case item::money:
     return value_screen::money;
-  case 8:
-  case 12:
-  case 13:
-  case 18:
-  case 22:
-  case 23:
-  case 25:
+  case item::treasure:
+  case item::furniture:
+  case item::trash:
+  case item::key:
+  case item::boat:
+  case item::npc_corpse:
+  case item::fountain:
     return value_screen::none;
   default:
     return value_screen::generic;
