@@ -198,8 +198,15 @@ TEST_F(main_menu_test, exit_question_answers) {
 }
 
 TEST_F(main_menu_test, save_without_an_area_clears_the_flag) {
+  // Exit asks nothing without an area, so the flag is read once the menu
+  // has returned. A visit to Edit sets it, even without an area ...
+  press({down, down, 13, ' ', down, down, down, down, 13});
+  run_to_exit();
+  EXPECT_TRUE(unsaved_work);
+  // ... and Save clears it again.
   press({down, down, 13, ' ', down, 13, down, down, down, 13});
   run_to_exit();
+  EXPECT_FALSE(unsaved_work);
 }
 
 TEST_F(main_menu_test, the_bar_returns_to_the_entry_just_used) {
