@@ -33,6 +33,17 @@ const std::string &headless_transcript();
 int headless_seconds_waited();
 bool headless_started();
 
+// A screen that asks for a key after the script ran out leaves the screen
+// it showed then: the cell readers below give that screen, not the one its
+// windows restore as they unwind, until the next screen starts (keys are
+// scripted, a key is taken, an observer is set, the screen is reset or the
+// kept one is dropped).
+bool headless_keeps_screen();
+void headless_drop_kept_screen();
+screen_cell headless_cell(int column, int row);
+// All 25 rows of 80 cells, row by row.
+void headless_read_screen(screen_cell *cells);
+
 // The screen as 25 lines of text (bytes as they are, NUL as blank).
 std::string headless_screen_text();
 std::string headless_row_text(int row);

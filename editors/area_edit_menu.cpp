@@ -1,6 +1,7 @@
 #include "editors/area_edit_menu.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "editors/area_header.h"
 #include "editors/other_options.h"
@@ -21,11 +22,9 @@ int16_t run_menu_once(int16_t start) {
   char text[] = "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\n"
                 "Edit Mob Resets\nEdit Object Resets\nEdit Put Resets\nEdit "
                 "Shops\nOther Options";
-  menu *choices = new menu(text, 29, 7, 50, 19, 5, 7, 15);
+  std::unique_ptr<menu> choices(new menu(text, 29, 7, 50, 19, 5, 7, 15));
   choices->draw();
-  int16_t result = choices->run(start);
-  delete choices;
-  return result;
+  return choices->run(start);
 }
 
 } // namespace

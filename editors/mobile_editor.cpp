@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "editors/editor_screen.h"
 
@@ -62,14 +63,12 @@ const editor_screen<mob_class> mobile_screen = make_editor_screen(
 } // namespace
 
 int16_t mobile_editor(mob_class &mobile) {
-  char *special_before = copy_text(mobile.special_function);
+  std::string special_before = text_or_empty(mobile.special_function);
   int16_t result = run_editor(mobile, mobile_screen);
   // A kept special line for this mobile would win over the builder's
   // choice in the server.
-  if (strcmp(text_or_empty(special_before),
-             text_or_empty(mobile.special_function)) != 0)
+  if (special_before != text_or_empty(mobile.special_function))
     drop_kept_specials(mobile.vnum);
-  free(special_before);
   return result;
 }
 

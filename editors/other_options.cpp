@@ -3,6 +3,8 @@
 // is made anew around every action, so it always shows the current name.
 #include "editors/other_options.h"
 
+#include <memory>
+
 #include "area/lifecycle.h"
 #include "editors/editor_screen.h"
 #include "editors/revnum_window.h"
@@ -13,7 +15,7 @@ namespace {
 // Shows the window and acts on one key; gives the key back.
 int one_option(area_class &area) {
   char text[] = "~1~. Change Filename:\n~2~. Re-Vnum Area\n~3~. Rotate Area";
-  textwin *window = new textwin(text, 22, 10, 59, 16, 5, 13, 15);
+  std::unique_ptr<textwin> window(new textwin(text, 22, 10, 59, 16, 5, 13, 15));
   window->draw();
   area.put_line(area.file_name, 44, 12, 57, value_colour);
   int key = editor_parts::read_editor_key();
@@ -24,7 +26,6 @@ int one_option(area_class &area) {
   } else if (key == '3') {
     area.message_box("\n        Coming in Next Version.");
   }
-  delete window;
   return key;
 }
 

@@ -1,6 +1,7 @@
 #include "editors/revnum_window.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,8 @@ void revnum_window(area_class &area) {
   // The window cuts its text in place and keeps it while it lives.
   std::vector<char> text(built.begin(), built.end());
   text.push_back('\0');
-  textwin *window = new textwin(
-      text.data(), 20, 3, 61, static_cast<int16_t>(table.count + 7), 3, 7, 11);
+  std::unique_ptr<textwin> window(new textwin(
+      text.data(), 20, 3, 61, static_cast<int16_t>(table.count + 7), 3, 7, 11));
   window->draw();
   for (;;) {
     show_new_hundreds(area, table);
@@ -104,5 +105,4 @@ void revnum_window(area_class &area) {
     if (entry >= 0)
       type_new_hundred(area, table, entry);
   }
-  delete window;
 }

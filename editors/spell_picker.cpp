@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "area/texts.h"
 #include "area/tokenizer.h"
 #include "ui/list_file.h"
 #include "ui/s_menu.h"
@@ -61,8 +64,7 @@ int16_t pick_spell(int16_t current, bool allow_marked_n) {
     numbers.push_back(entry.number);
     list.push_back('\n');
     // A name with a line break would take two rows.
-    for (char c : entry.name)
-      list.push_back(c == '\n' || c == '\r' ? ' ' : c);
+    list += on_one_line(entry.name);
     return static_cast<int>(numbers.size()) < most_spell_lines;
   });
   if (!read) {
@@ -73,13 +75,15 @@ int16_t pick_spell(int16_t current, bool allow_marked_n) {
   }
 
   // The window cuts its text in place and keeps it while it lives.
-  char *text = static_cast<char *>(malloc(list.size() + 1));
-  memcpy(text, list.c_str(), list.size() + 1);
-  s_menu *window = new s_menu(text, 21, 6, 59, 20, 8, 7, 15, nullptr, 0);
-  window->draw();
-  int16_t result = window->run(selected);
-  delete window;
-  free(text);
+  std::vector<char> text(list.begin(), list.end());
+  text.push_back('\0');
+  int16_t result;
+  {
+    std::unique_ptr<s_menu> window(
+        new s_menu(text.data(), 21, 6, 59, 20, 8, 7, 15, nullptr, 0));
+    window->draw();
+    result = window->run(selected);
+  }
   if (result < 0 || result >= static_cast<int>(numbers.size()))
     return current;
   return numbers[static_cast<size_t>(result)];

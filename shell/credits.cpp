@@ -1,4 +1,7 @@
 #include "shell/main_menu.h"
+
+#include <memory>
+
 #include "ui/textwin.h"
 
 namespace {
@@ -32,12 +35,11 @@ const credit_line credit_lines[] = {
 
 void show_credits() {
   char blank[] = " ";
-  textwin *window = new textwin(blank, 7, 3, 73, 22, 4, 15, 15);
+  std::unique_ptr<textwin> window(new textwin(blank, 7, 3, 73, 22, 4, 15, 15));
   window->draw();
   util_class util;
   for (const credit_line &line : credit_lines)
     util.put_line(line.text, line.left, line.row, line.right, line.attribute);
   console_get_key();
   console_drop_pending_scan();
-  delete window;
 }

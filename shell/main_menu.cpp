@@ -1,10 +1,14 @@
 #include "shell/main_menu.h"
 
+#include <memory>
+
+#include "area/lifecycle.h"
 #include "area/tokenizer.h"
 #include "console/console.h"
-#include "shell/area_actions.h"
+#include "editors/area_edit_menu.h"
 #include "shell/status_row.h"
 #include "ui/textwin.h"
+#include "walk/walk.h"
 
 namespace {
 
@@ -19,15 +23,12 @@ enum main_entry : int16_t {
 };
 
 int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved) {
-  status_row *status = new status_row(area, just_saved);
+  std::unique_ptr<status_row> status(new status_row(area, just_saved));
   char text[] = "Create a New Area\nLoad an Area\nEdit Current Area\nSave "
                 "Area\nWalk-Through Mode\nCredits\nExit";
-  menu *main = new menu(text, 30, 8, 50, 18, 3, 7, 15);
+  std::unique_ptr<menu> main(new menu(text, 30, 8, 50, 18, 3, 7, 15));
   main->draw();
-  int16_t result = main->run(start);
-  delete main;
-  delete status;
-  return result;
+  return main->run(start);
 }
 
 } // namespace
@@ -71,28 +72,28 @@ void run_main_menu(area_class &area) {
       remembered = entry_exit;
       break;
     case entry_create:
-      create_area_action(area);
+      create_area(area);
       if (area.is_open())
         unsaved_work = true;
       break;
     case entry_load:
-      load_area_action(area);
+      load_area(area);
       break;
     case entry_edit:
       // Set before the visit, so that work done in it counts as unsaved
       // even when the program is ended from inside it.
       unsaved_work = true;
-      edit_area_action(area);
+      area_edit_menu(area);
       break;
     case entry_save:
       // A failed save keeps the flag: the work is not on disk.
-      just_saved = area.is_open() && save_area_action(area);
+      just_saved = area.is_open() && save_current_area(area);
       if (!area.is_open() || just_saved)
         unsaved_work = false;
       break;
     case entry_walk:
       unsaved_work = true;
-      walk_area_action(area);
+      walk_through_mode(area);
       break;
     case entry_credits:
       show_credits();
@@ -104,7 +105,7 @@ void run_main_menu(area_class &area) {
       util_class util;
       char key = util.message_box("\n   Save Current Area First(Y/N)?");
       if (is_yes(key)) {
-        if (!area.is_open() || save_area_action(area))
+        if (!area.is_open() || save_current_area(area))
           return;
         remembered = entry_exit; // not saved: back to the menu
         break;

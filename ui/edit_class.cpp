@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,14 +76,14 @@ char *edit_in_editor(util_class &util, char *old_text, int16_t max_lines,
   std::string caption = " Editting ";
   caption += field_name == nullptr ? "" : field_name;
   caption += "...";
-  // On the heap, like every screen: a test that stops it at a key sees it.
-  edit_class *editor = new edit_class(old_text, max_lines, caption.c_str());
-  char *result;
-  {
-    running_registration running(field, field == nullptr ? nullptr : editor);
-    result = editor->run();
-  }
-  delete editor;
+  std::unique_ptr<edit_class> editor(
+      new edit_class(old_text, max_lines, caption.c_str()));
+  running_registration running(field,
+                               field == nullptr ? nullptr : editor.get());
+  char *result = editor->run();
+  // The old text stays the caller's until the new one is there, also when
+  // the editor is left by an exception.
+  free(old_text);
   return result;
 }
 
@@ -163,7 +164,6 @@ edit_class::~edit_class() {
   console_write_cells(1, box_top, screen_columns, bottom_row, saved_screen);
   delete[] saved_screen;
   free(caption);
-  free(original);
 }
 
 void edit_class::draw_frame() {

@@ -1,5 +1,6 @@
 // The message box and the two whole-row painters.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "console/console.h"
@@ -13,12 +14,12 @@ char util_class::message_box(const char *text) {
   std::vector<char> copy(text == nullptr ? 1 : strlen(text) + 1, '\0');
   if (text != nullptr)
     memcpy(copy.data(), text, copy.size());
-  textwin *box = new textwin(copy.data(), 19, 8, 61, 14, 4, 12, 3);
+  std::unique_ptr<textwin> box(
+      new textwin(copy.data(), 19, 8, 61, 14, 4, 12, 3));
   box->draw();
   int key = console_get_key();
   if (key == 0)
     console_drop_pending_scan(); // an arrow must not reach the next screen
-  delete box;
   return static_cast<char>(key);
 }
 

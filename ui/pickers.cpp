@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "area/records.h"
+#include "area/texts.h"
 #include "area/tokenizer.h"
 #include "console/files.h"
 #include "ui/list_file.h"
@@ -27,8 +29,7 @@ bool is_end_marker() {
 // A name with a line break (a missing "~" in the file) would take two rows
 // of a list and shift every later entry off its value; it shows on one.
 void append_list_name(std::string &list, const char *name) {
-  for (const char *p = name; *p != '\0'; p++)
-    list.push_back(*p == '\n' || *p == '\r' ? ' ' : *p);
+  list += on_one_line(name);
 }
 
 // A chosen name is written to the area file as one word and read back up
@@ -38,8 +39,7 @@ bool storable_word(const char *name) {
   if (*name == '\0')
     return false;
   for (const char *p = name; *p != '\0'; p++)
-    if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' ||
-        *p == '\f')
+    if (is_blank(static_cast<unsigned char>(*p)))
       return false;
   return true;
 }
@@ -67,14 +67,12 @@ int16_t run_list(std::string &list, int16_t x1, int16_t x2,
                  int16_t frame_colour, int16_t hilite_colour, int16_t start) {
   // The window cuts its text in place and its construction uses the
   // scratch buffer, so the list gets a heap copy of its own.
-  char *text = copy_text(list.c_str());
-  s_menu *window = new s_menu(text, x1, 6, x2, 20, frame_colour, 7,
-                              hilite_colour, nullptr, 0);
+  std::vector<char> text(list.begin(), list.end());
+  text.push_back('\0');
+  std::unique_ptr<s_menu> window(new s_menu(
+      text.data(), x1, 6, x2, 20, frame_colour, 7, hilite_colour, nullptr, 0));
   window->draw();
-  int16_t result = window->run(start);
-  delete window;
-  free(text);
-  return result;
+  return window->run(start);
 }
 
 } // namespace
@@ -212,10 +210,13 @@ uint32_t util_class::pick_flags(uint32_t flags, const char *file_name,
     return flags;
   }
 
-  char *text = copy_text(list.c_str());
-  char *mark_text = copy_text(marks.c_str());
-  flag_menu *window = new flag_menu(text, mark_text, 29, 6, 52, 20,
-                                    frame_colour, 7, hilite_colour);
+  std::vector<char> text(list.begin(), list.end());
+  text.push_back('\0');
+  std::vector<char> mark_text(marks.begin(), marks.end());
+  mark_text.push_back('\0');
+  std::unique_ptr<flag_menu> window(new flag_menu(text.data(), mark_text.data(),
+                                                  29, 6, 52, 20, frame_colour,
+                                                  7, hilite_colour));
   window->draw();
   int16_t entry = 0;
   for (;;) {
@@ -228,8 +229,5 @@ uint32_t util_class::pick_flags(uint32_t flags, const char *file_name,
     else
       flags |= mask;
   }
-  delete window;
-  free(mark_text);
-  free(text);
   return flags;
 }

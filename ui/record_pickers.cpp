@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "area/records.h"
+#include "area/texts.h"
 #include "ui/s_menu.h"
 #include "ui/util_class.h"
 
@@ -57,15 +59,17 @@ bool pick_record(util_class &util, record *head,
     selected = 0;
 
   // The window cuts its text in place, so it gets a heap copy.
-  char *text = static_cast<char *>(malloc(list.size() + 1));
-  memcpy(text, list.c_str(), list.size() + 1);
+  std::vector<char> text(list.begin(), list.end());
+  text.push_back('\0');
   int16_t footer_column = static_cast<int16_t>(picker_x1 + 1 + footer_offset);
-  s_menu *window = new s_menu(text, picker_x1, 6, 59, 20, style.frame_colour, 7,
-                              style.hilite_colour, footer, footer_column);
-  window->draw();
-  int result = window->run(static_cast<int16_t>(selected));
-  delete window;
-  free(text);
+  int result;
+  {
+    std::unique_ptr<s_menu> window(
+        new s_menu(text.data(), picker_x1, 6, 59, 20, style.frame_colour, 7,
+                   style.hilite_colour, footer, footer_column));
+    window->draw();
+    result = window->run(static_cast<int16_t>(selected));
+  }
 
   if (result < 0)
     return false;
@@ -108,8 +112,7 @@ void util_class::add_list_line(std::string &list, int16_t vnum,
   list += number;
   // A line break in a name would split its line in two and put every
   // later record on the wrong line.
-  for (const char *p = text_or_empty(name); *p != '\0'; p++)
-    list.push_back(*p == '\n' || *p == '\r' ? ' ' : *p);
+  list += on_one_line(text_or_empty(name));
 }
 
 int16_t util_class::pick_room(int16_t current, bool with_none) {

@@ -17,8 +17,8 @@ std::string trimmed(std::string text) {
 
 // A message box: the red frame from (19,8) to (61,14).
 void keep_message() {
-  screen_cell corner = console_cell(19, 8);
-  screen_cell far_corner = console_cell(61, 14);
+  screen_cell corner = headless_cell(19, 8);
+  screen_cell far_corner = headless_cell(61, 14);
   if (corner.character != 201 || corner.attribute != 4 ||
       far_corner.character != 188)
     return;
@@ -108,17 +108,9 @@ int bar_row(int column, int first_row, int last_row) {
 bool screen_is_blank() {
   for (int row = 1; row <= screen_rows; row++)
     for (int column = 1; column <= screen_columns; column++) {
-      screen_cell cell = console_cell(column, row);
+      screen_cell cell = headless_cell(column, row);
       if (cell.character != ' ' || cell.attribute != 7)
         return false;
     }
   return true;
-}
-
-std::string colours_at(int column, int row, int length) {
-  static const char digits[] = "0123456789abcdef";
-  std::string text;
-  for (int i = 0; i < length; i++)
-    text.push_back(digits[attribute_at(column + i, row) & 15]);
-  return text;
 }

@@ -44,8 +44,4 @@ int bar_row(int column, int first_row, int last_row);
 // True when every cell of the screen is a light grey blank.
 bool screen_is_blank();
 
-// The characters of a row segment with their attributes as hex digits,
-// for one-line checks of text and colour.
-std::string colours_at(int column, int row, int length);
-
 #endif

@@ -6,17 +6,6 @@
 
 #include "tests/editors/editor_fixture.h"
 
-// A value: the text in white over exactly its columns, blanks after it.
-inline void expect_white(int left, int row, int right,
-                         const std::string &text) {
-  int width = right - left + 1;
-  std::string shown = text + std::string(static_cast<size_t>(width), ' ');
-  EXPECT_EQ(headless_text_at(left, row, width), shown.substr(0, width))
-      << row << ":" << left;
-  EXPECT_EQ(colours_at(left, row, width), std::string(width, 'f'))
-      << row << ":" << left;
-}
-
 // A framed window's corners in its frame colour.
 inline bool window_at(int x1, int y1, int x2, int y2, int frame_colour) {
   return character_at(x1, y1) == 201 && character_at(x2, y1) == 187 &&

@@ -2,23 +2,11 @@
 #ifndef AREAFORGE_TESTS_ROOM_RESET_CHECKS_H
 #define AREAFORGE_TESTS_ROOM_RESET_CHECKS_H
 
-#include <cstdlib>
 #include <string>
 
 #include "area/records.h"
 #include "tests/editors/editor_fixture.h"
 #include "tests/editors/window_checks.h"
-
-// A label of a full-screen editor: cyan, light cyan after each "~".
-inline void expect_label(int column, int row, const std::string &marked) {
-  expect_marked(column, row, marked, '3', 'b');
-}
-
-// A value: white over exactly its columns.
-inline void expect_white_value(int left, int row, int right,
-                               const std::string &text) {
-  expect_shown(left, row, right, text, 'f');
-}
 
 // The four corners of a window in its frame colour (the frame rows may
 // carry a name or a footer box's tees).
@@ -26,11 +14,6 @@ inline bool window_corners(int x1, int y1, int x2, int y2, int colour) {
   return character_at(x1, y1) == 201 && character_at(x2, y1) == 187 &&
          character_at(x1, y2) == 200 && character_at(x2, y2) == 188 &&
          attribute_at(x1, y1) == colour && attribute_at(x2, y2) == colour;
-}
-
-inline void replace_text(char *&field, const char *text) {
-  free(field);
-  field = copy_text(text);
 }
 
 // Appends an extra description to a list.

@@ -68,8 +68,8 @@ TEST_F(applies_test, c_adds_an_apply_and_opens_its_editor) {
   expect_window_line(24, 12, "~2~. By:");
   EXPECT_EQ(headless_text_at(24, 13, 20), std::string(20, ' '));
   expect_window_line(24, 14, "~*~. Delete this Apply");
-  expect_white(34, 11, 58, "None");
-  expect_white(31, 12, 58, "1");
+  expect_value(34, 11, 58, "None");
+  expect_value(31, 12, 58, "1");
 
   // Esc keeps it; the list shows its text.
   fresh_screen();
@@ -118,8 +118,8 @@ TEST_F(applies_test, the_editor_keys) {
   fresh_screen();
   press({enter, '1', down, enter, '2', '-', '2', enter});
   leave_waiting([&] { apply_list(object); });
-  expect_white(34, 11, 58, "Wisdom");
-  expect_white(31, 12, 58, "-2");
+  expect_value(34, 11, 58, "Wisdom");
+  expect_value(31, 12, 58, "-2");
 }
 
 TEST_F(applies_test, edit_and_delete_from_the_list) {

@@ -41,11 +41,11 @@ protected:
 void expect_values(const std::string &to_room, const std::string &door_type,
                    const std::string &keywords, const std::string &reset,
                    const std::string &key) {
-  expect_white_value(30, 10, 63, to_room);
-  expect_white_value(32, 11, 63, door_type);
-  expect_white_value(36, 12, 63, keywords);
-  expect_white_value(33, 13, 63, reset);
-  expect_white_value(26, 14, 63, key);
+  expect_value(30, 10, 63, to_room);
+  expect_value(32, 11, 63, door_type);
+  expect_value(36, 12, 63, keywords);
+  expect_value(33, 13, 63, reset);
+  expect_value(26, 14, 63, key);
 }
 
 TEST_F(exit_editor_test, a_window_of_six_fields_in_green) {
@@ -134,7 +134,7 @@ TEST_F(exit_editor_test, four_cycles_the_door_reset) {
     fresh_screen();
     press(std::vector<int>(static_cast<size_t>(presses), '4'));
     show(*room, 2);
-    expect_white_value(33, 13, 63, shown[presses - 1]);
+    expect_value(33, 13, 63, shown[presses - 1]);
     EXPECT_EQ(reset_list_text(door_resets), list[presses - 1]);
     while (door_resets->next != nullptr)
       delete door_resets->next;
@@ -183,7 +183,7 @@ TEST_F(exit_editor_test, two_door_resets_read_from_a_file) {
     fresh_screen();
     press(std::vector<int>(static_cast<size_t>(step.presses), '4'));
     show(*room, 0);
-    expect_white_value(33, 13, 63, step.shown);
+    expect_value(33, 13, 63, step.shown);
     EXPECT_EQ(reset_list_text(door_resets), step.left);
   }
   // A door the game knows keeps both when the window closes.
@@ -203,11 +203,11 @@ TEST_F(exit_editor_test, door_type_none_deletes_the_door_reset) {
   // The picker starts on "Door"; Up is "No Door".
   press({'2', up, enter});
   show(*room, 0);
-  expect_white_value(32, 11, 63, "No Door");
+  expect_value(32, 11, 63, "No Door");
   // The first is gone at once; the row shows the second until the window
   // closes.
   EXPECT_EQ(reset_list_text(door_resets), "D300,0,2");
-  expect_white_value(33, 13, 63, "Locked");
+  expect_value(33, 13, 63, "Locked");
 
   // Closing the window on an exit without a door leaves no door reset.
   fresh_screen();
@@ -352,8 +352,8 @@ TEST_F(exit_editor_test, pickers_with_none) {
   show(*room, 4);
   EXPECT_EQ(room->exits[4].to_room, -1);
   EXPECT_EQ(room->exits[4].key, -1);
-  expect_white_value(30, 10, 63, "(None)");
-  expect_white_value(26, 14, 63, "(None)");
+  expect_value(30, 10, 63, "(None)");
+  expect_value(26, 14, 63, "(None)");
 }
 
 TEST_F(exit_editor_test, closing_gives_back_the_screen) {

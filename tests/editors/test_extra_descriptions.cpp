@@ -88,7 +88,7 @@ TEST_F(extra_descriptions_test, the_editor_window) {
   expect_window_line(20, 12, "~2~. Edit Description", 10);
   EXPECT_EQ(headless_text_at(20, 13, 30), std::string(30, ' '));
   expect_window_line(20, 14, "~*~. Delete this Extra Desciption", 10);
-  expect_white(38, 11, 62, "sign");
+  expect_value(38, 11, 62, "sign");
   // Only the keywords are shown.
   EXPECT_EQ(headless_screen_text().find("keep out"), std::string::npos);
 

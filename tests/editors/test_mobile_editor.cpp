@@ -37,40 +37,6 @@ protected:
   }
 };
 
-// A label as the screen shows it: cyan, the character after each "~" in
-// light cyan, cyan blanks up to its last column, nothing drawn after it.
-void expect_label(int column, int row, int right, const std::string &marked) {
-  std::string text, colours;
-  for (size_t i = 0; i < marked.size(); i++) {
-    bool hot = marked[i] == '~' && i + 1 < marked.size();
-    if (hot)
-      i++;
-    text.push_back(marked[i]);
-    colours.push_back(hot ? 'b' : '3');
-  }
-  int width = right - column + 1;
-  text.resize(static_cast<size_t>(width), ' ');
-  colours.resize(static_cast<size_t>(width), '3');
-  EXPECT_EQ(headless_text_at(column, row, width), text) << marked;
-  EXPECT_EQ(colours_at(column, row, width), colours) << marked;
-  if (right < screen_columns) {
-    EXPECT_EQ(colours_at(right + 1, row, 1), "7") << marked;
-  }
-}
-
-// A value: the text in white over exactly its columns.
-void expect_value(int left, int row, int right, const std::string &text) {
-  int width = right - left + 1;
-  std::string shown = text + std::string(static_cast<size_t>(width), ' ');
-  EXPECT_EQ(headless_text_at(left, row, width), shown.substr(0, width))
-      << row << ":" << left;
-  EXPECT_EQ(colours_at(left, row, width), std::string(width, 'f'))
-      << row << ":" << left;
-  if (right < screen_columns) {
-    EXPECT_NE(colours_at(right + 1, row, 1), "f") << row << ":" << right;
-  }
-}
-
 TEST_F(mobile_editor_test, a_new_mobile_shows_labels_and_defaults) {
   mob_class *mobile = new mob_class(300);
   show(*mobile);

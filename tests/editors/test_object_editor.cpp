@@ -30,24 +30,6 @@ void set_text(char *&field, const char *text) {
   field = copy_text(text);
 }
 
-// A label as the screen shows it: cyan, the character after each "~" in
-// light cyan, cyan blanks up to its last column.
-void expect_label(int column, int row, int right, const std::string &marked) {
-  std::string text, colours;
-  for (size_t i = 0; i < marked.size(); i++) {
-    bool hot = marked[i] == '~' && i + 1 < marked.size();
-    if (hot)
-      i++;
-    text.push_back(marked[i]);
-    colours.push_back(hot ? 'b' : '3');
-  }
-  int width = right - column + 1;
-  text.resize(static_cast<size_t>(width), ' ');
-  colours.resize(static_cast<size_t>(width), '3');
-  EXPECT_EQ(headless_text_at(column, row, width), text) << marked;
-  EXPECT_EQ(colours_at(column, row, width), colours) << marked;
-}
-
 class object_editor_test : public editor_test {
 protected:
   int16_t edit(obj_class &object, std::vector<int> keys) {
@@ -93,13 +75,13 @@ TEST_F(object_editor_test, a_new_object_shows_labels_and_defaults) {
   expect_label(1, 16, 40, "~9~. Applies");
   expect_label(41, 16, 80, "~0~. Extra Descriptions");
 
-  expect_white(7, 2, 13, "300");
-  expect_white(11, 4, 80, "");
-  expect_white(23, 6, 80, "");
-  expect_white(15, 11, 39, "Weapon");
-  expect_white(52, 11, 57, "5");
+  expect_value(7, 2, 13, "300");
+  expect_value(11, 4, 80, "");
+  expect_value(23, 6, 80, "");
+  expect_value(15, 11, 39, "Weapon");
+  expect_value(52, 11, 57, "5");
   for (int row : {9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25})
-    expect_white(1, row, 80, "");
+    expect_value(1, row, 80, "");
   for (int row : {3, 5, 7, 12, 14, 15})
     EXPECT_EQ(headless_row_text(row), std::string(80, ' ')) << row;
   EXPECT_EQ(headless_text_at(1, 1, 62), std::string(62, ' '));
@@ -122,8 +104,8 @@ TEST_F(object_editor_test, values_are_cut_to_their_columns) {
   EXPECT_EQ(headless_row_text(9), long_line.substr(0, 80));
   EXPECT_EQ(headless_text_at(1, 10, 12), "second line ");
   EXPECT_EQ(headless_text_at(1, 11, 15), "4. Item Type: (");
-  expect_white(15, 11, 39, "(Unknown)");
-  expect_white(52, 11, 57, "-32768");
+  expect_value(15, 11, 39, "(Unknown)");
+  expect_value(52, 11, 57, "-32768");
 }
 
 TEST_F(object_editor_test, leaving_keys_give_their_results_on_a_clear_screen) {
@@ -297,14 +279,14 @@ TEST_F(object_editor_test, applies_and_extra_descriptions_show_below) {
   obj_class *object = new obj_class(301);
   press({'9', 'C', '1', down, enter, '2', '2', enter, esc, esc});
   show(*object);
-  expect_white(1, 17, 39, "Strength by 2");
+  expect_value(1, 17, 80, "Strength by 2");
   EXPECT_EQ(object->applies->location, 1);
   EXPECT_EQ(object->applies->modifier, 2);
 
   fresh_screen();
   press({'0', 'C', '1', 's', 'i', 'g', 'n', esc, esc, esc});
   show(*object);
-  expect_white(41, 17, 80, "sign");
+  expect_value(41, 17, 80, "sign");
   ASSERT_NE(object->extra_descriptions, nullptr);
   EXPECT_STREQ(object->extra_descriptions->keywords, "sign");
   // The extra description list is in the object's colours.
@@ -320,7 +302,7 @@ TEST_F(object_editor_test, applies_and_extra_descriptions_show_below) {
   EXPECT_EQ(object->applies, nullptr);
   press({});
   show(*object);
-  expect_white(1, 17, 80, "");
+  expect_value(1, 17, 80, "");
 }
 
 TEST_F(object_editor_test, nine_of_each_fit_and_nothing_passes_row_25) {
@@ -334,11 +316,11 @@ TEST_F(object_editor_test, nine_of_each_fit_and_nothing_passes_row_25) {
                                     "Class",    "Level",        "Age"};
   show(*object);
   for (int i = 1; i <= 9; i++) {
-    expect_white(1, 16 + i, 39,
+    expect_value(1, 16 + i, 40,
                  names[static_cast<size_t>(i - 1)] + " by -" +
                      std::to_string(i));
     EXPECT_EQ(headless_text_at(40, 16 + i, 1), " ");
-    expect_white(41, 16 + i, 80, "word" + std::to_string(i));
+    expect_value(41, 16 + i, 80, "word" + std::to_string(i));
   }
   EXPECT_EQ(headless_screen_text().find("word10"), std::string::npos);
   EXPECT_EQ(headless_screen_text().find("Height"), std::string::npos);
@@ -352,7 +334,7 @@ TEST_F(object_editor_test, nine_of_each_fit_and_nothing_passes_row_25) {
   show(*other);
   EXPECT_EQ(headless_text_at(1, 17, 40), std::string(39, 'A') + " ");
   EXPECT_EQ(headless_text_at(41, 17, 40), std::string(40, 'k'));
-  expect_white(41, 18, 80, "read from a file");
+  expect_value(41, 18, 80, "read from a file");
 }
 
 TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
@@ -472,7 +454,7 @@ TEST_F(object_editor_test, a_missing_list_is_named_and_the_field_stays) {
     EXPECT_EQ(object->values[3], 3) << c.file;
     EXPECT_EQ(object->applies->location, 1) << c.file;
     if (c.left != 0)
-      expect_white(c.left, c.row, c.right, "(Unknown)");
+      expect_value(c.left, c.row, c.right, "(Unknown)");
   }
 }
 
@@ -523,8 +505,8 @@ TEST_F(object_editor_test, the_object_list_opens_it_and_asks_before_delete) {
   area.area_number = 4;
   press({'C'});
   leave_waiting([&] { object_list_screen(area); });
-  expect_white(7, 2, 13, "400");
-  expect_white(15, 11, 39, "Weapon");
+  expect_value(7, 2, 13, "400");
+  expect_value(15, 11, 39, "Weapon");
   fresh_screen();
   press({enter, '*', 'Y', esc});
   object_list_screen(area);

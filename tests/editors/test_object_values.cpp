@@ -122,10 +122,10 @@ TEST_F(object_values_test, the_generic_window_shows_and_takes_raw_numbers) {
   expect_window_line(31, 12, "~2~. Value 2:");
   expect_window_line(31, 13, "~3~. Value 3:");
   expect_window_line(31, 14, "~4~. Value 4:");
-  expect_white(43, 11, 51, "-32768");
-  expect_white(43, 12, 51, "32767");
-  expect_white(43, 13, 51, "0");
-  expect_white(43, 14, 51, "-1");
+  expect_value(43, 11, 51, "-32768");
+  expect_value(43, 12, 51, "32767");
+  expect_value(43, 13, 51, "0");
+  expect_value(43, 14, 51, "-1");
 
   struct {
     int key;
@@ -155,7 +155,7 @@ TEST_F(object_values_test, the_light_window_takes_minus_one_for_infinite) {
   show(object);
   expect_window_line(25, 11, "~1~. Enter number of hours:");
   expect_window_line(25, 13, "(Use -1 for Infinite)");
-  expect_white(51, 11, 56, "-1");
+  expect_value(51, 11, 56, "-1");
   EXPECT_EQ(object.values[2], -1);
   fresh_screen();
   edit(object, {'1', '2', '4', enter, '2', '3', '4'}); // other keys: nothing
@@ -202,20 +202,20 @@ TEST_F(object_values_test, wand_and_scroll_windows_show_their_rows) {
   expect_window_line(26, 11, "~2~. Maximum Charges:");
   expect_window_line(26, 12, "~3~. Current Charges:");
   expect_window_line(26, 13, "~4~. Spell:");
-  expect_white(36, 10, 56, "20");
-  expect_white(46, 11, 56, "9");
-  expect_white(46, 12, 56, "4");
-  expect_white(36, 13, 56, "Sanctuary");
+  expect_value(36, 10, 56, "20");
+  expect_value(46, 11, 56, "9");
+  expect_value(46, 12, 56, "4");
+  expect_value(36, 13, 56, "Sanctuary");
 
   fresh_screen();
   obj_class &potion = object_of(10, {12, 70, -1, 999});
   show(potion);
   for (int row = 11; row <= 13; row++)
     expect_window_line(26, row, "~" + std::to_string(row - 9) + "~. Spell:");
-  expect_white(36, 10, 56, "12");
-  expect_white(36, 11, 56, "Acid Blast"); // marked 'N', still named
-  expect_white(36, 12, 56, "(None)");
-  expect_white(36, 13, 56, "(Unknown - 999)");
+  expect_value(36, 10, 56, "12");
+  expect_value(36, 11, 56, "Acid Blast"); // marked 'N', still named
+  expect_value(36, 12, 56, "(None)");
+  expect_value(36, 13, 56, "(Unknown - 999)");
 }
 
 TEST_F(object_values_test, weapon_and_drink_pick_from_their_lists) {
@@ -223,9 +223,9 @@ TEST_F(object_values_test, weapon_and_drink_pick_from_their_lists) {
   show(weapon);
   expect_window_line(28, 11, "~1~. Minimum Damage:");
   expect_window_line(28, 13, "~3~. Damage Type:");
-  expect_white(47, 11, 54, "2");
-  expect_white(47, 12, 54, "9");
-  expect_white(44, 13, 54, "Slash");
+  expect_value(47, 11, 54, "2");
+  expect_value(47, 12, 54, "9");
+  expect_value(44, 13, 54, "Slash");
 
   // The damage type list in the object colours, on the current type.
   fresh_screen();
@@ -261,10 +261,10 @@ TEST_F(object_values_test, weapon_and_drink_pick_from_their_lists) {
   show(drink);
   expect_window_line(24, 11, "~1~. Maximum Drink Units:");
   expect_window_line(24, 14, "~4~. Poison?");
-  expect_white(48, 11, 58, "20");
-  expect_white(48, 12, 58, "10");
-  expect_white(43, 13, 58, "(Unknown)");
-  expect_white(35, 14, 58, "No");
+  expect_value(48, 11, 58, "20");
+  expect_value(48, 12, 58, "10");
+  expect_value(43, 13, 58, "(Unknown)");
+  expect_value(35, 14, 58, "No");
 }
 
 TEST_F(object_values_test, poison_toggles_between_no_and_yes) {
@@ -292,7 +292,7 @@ TEST_F(object_values_test, poison_toggles_between_no_and_yes) {
       headless_key(c.key);
     show(object);
     EXPECT_EQ(object.values[3], c.expected) << c.type << " " << c.old_value;
-    expect_white(c.column, c.row, c.right, c.shown);
+    expect_value(c.column, c.row, c.right, c.shown);
     delete &object;
   }
 }
@@ -306,8 +306,8 @@ TEST_F(object_values_test, container_keys_toggle_their_own_bits) {
   expect_window_line(23, 13, "~4~. Locked?");
   expect_window_line(23, 14, "~5~. Pickproof?");
   expect_window_line(23, 15, "~6~. Key:");
-  expect_white(42, 10, 59, "0");
-  expect_white(31, 15, 59, "(None)");
+  expect_value(42, 10, 59, "0");
+  expect_value(31, 15, 59, "(None)");
 
   // Key by key: the stored bits, then what the four rows show.
   struct {
@@ -331,10 +331,10 @@ TEST_F(object_values_test, container_keys_toggle_their_own_bits) {
     press(keys);
     show(object);
     EXPECT_EQ(object.values[1], s.bits) << keys.size();
-    expect_white(37, 11, 59, s.closeable);
-    expect_white(34, 12, 59, s.closed);
-    expect_white(34, 13, 59, s.locked);
-    expect_white(37, 14, 59, s.pickproof);
+    expect_value(37, 11, 59, s.closeable);
+    expect_value(34, 12, 59, s.closed);
+    expect_value(34, 13, 59, s.locked);
+    expect_value(37, 14, 59, s.pickproof);
   }
   // Bits the window does not know stay as they were.
   fresh_screen();
@@ -379,7 +379,7 @@ TEST_F(object_values_test, the_container_key_is_an_object) {
     fresh_screen();
     obj_class &object = object_of(15, {0, 0, s.key, 0});
     show(object);
-    expect_white(31, 15, 59, s.shown);
+    expect_value(31, 15, 59, s.shown);
     delete &object;
   }
   // The picker is the object picker, on the current key.
@@ -418,7 +418,7 @@ TEST_F(object_values_test, money_above_32767_stores_32000) {
   press({'1', '9', '9', '9', '9', '9', enter});
   show(object);
   expect_window_line(27, 12, "~1~. Number of Coins:");
-  expect_white(47, 12, 54, "32000");
+  expect_value(47, 12, 54, "32000");
 }
 
 // Values as wide as the file may hold them (32 bits).
@@ -440,7 +440,7 @@ TEST_F(object_values_test, wide_numbers_show_in_full_up_to_the_frame) {
       object.values[c.index] = value;
       show(object);
       std::string digits = std::to_string(value);
-      expect_white(c.left, c.row, c.right,
+      expect_value(c.left, c.row, c.right,
                    digits.substr(0, static_cast<size_t>(c.right - c.left + 1)));
       EXPECT_EQ(character_at(c.right + 1, c.row), 186)
           << c.type << " " << value;
@@ -477,7 +477,7 @@ TEST_F(object_values_test, wide_names_and_vnums_show_as_unknown_numbers) {
     obj_class &object = object_of(c.type);
     object.values[c.index] = c.value;
     show(object);
-    expect_white(c.left, c.row, c.right, c.shown);
+    expect_value(c.left, c.row, c.right, c.shown);
     delete &object;
   }
 }

@@ -30,7 +30,7 @@ void expect_group_row(int left, int row, int right, const std::string &text) {
   if (text.empty())
     expect_blank(left, row, right);
   else
-    expect_white_value(left, row, right, text);
+    expect_value(left, row, right, text);
 }
 
 class reset_editor_test : public editor_test {
@@ -61,15 +61,15 @@ protected:
 TEST_F(reset_editor_test, a_new_mob_reset_shows_none_and_count_one) {
   reset_class *m = append_reset('M');
   show([&] { mob_reset_editor(*m); });
-  expect_label(63, 1, "'~*' to Delete");
-  expect_label(1, 2, "~1~. Mobile:");
-  expect_label(1, 4, "~2~. To Room:");
-  expect_label(1, 6, "~3~. Count:");
-  expect_label(1, 8, "~4~. Equipment");
-  expect_label(41, 8, "~5~. Inventory");
-  expect_white_value(12, 2, 80, "(None)");
-  expect_white_value(13, 4, 80, "(None)");
-  expect_white_value(11, 6, 80, "1");
+  expect_label(63, 1, 80, "'~*' to Delete");
+  expect_label(1, 2, 10, "~1~. Mobile:");
+  expect_label(1, 4, 11, "~2~. To Room:");
+  expect_label(1, 6, 9, "~3~. Count:");
+  expect_label(1, 8, 12, "~4~. Equipment");
+  expect_label(41, 8, 80, "~5~. Inventory");
+  expect_value(12, 2, 80, "(None)");
+  expect_value(13, 4, 80, "(None)");
+  expect_value(11, 6, 80, "1");
   for (int row = 9; row <= 25; row++)
     EXPECT_EQ(headless_row_text(row), std::string(80, ' ')) << row;
   EXPECT_FALSE(console_cursor_visible());
@@ -82,13 +82,13 @@ TEST_F(reset_editor_test, the_group_stands_equipment_left_inventory_right) {
   add_reset('M', 3001, 301);
   add_reset('E', 3103, 0);
   show([&] { mob_reset_editor(*m); });
-  expect_white_value(12, 2, 80, "#3000: a city guard");
-  expect_white_value(13, 4, 80, "#300: The Gate");
-  expect_white_value(1, 9, 39, "#3100: a sword");
-  expect_white_value(1, 10, 39, "#3102: a shield");
+  expect_value(12, 2, 80, "#3000: a city guard");
+  expect_value(13, 4, 80, "#300: The Gate");
+  expect_value(1, 9, 39, "#3100: a sword");
+  expect_value(1, 10, 39, "#3102: a shield");
   expect_blank(1, 11, 39);
-  expect_white_value(41, 9, 80, "#3101: a loaf of bread");
-  expect_white_value(41, 10, 80, "#3199: (Unknown)");
+  expect_value(41, 9, 80, "#3101: a loaf of bread");
+  expect_value(41, 10, 80, "#3199: (Unknown)");
   expect_blank(41, 11, 80);
   EXPECT_EQ(headless_row_text(12), std::string(80, ' '));
 }
@@ -117,7 +117,7 @@ TEST_F(reset_editor_test, a_group_too_long_for_the_screen_says_how_many_more) {
     expect_group_row(41, 25, 80, c.right_last);
     int left_rows = c.equipment > 17 ? 16 : c.equipment;
     for (int row = 9; row < 9 + left_rows; row++)
-      expect_white_value(1, row, 39, "#3100: a sword");
+      expect_value(1, row, 39, "#3100: a sword");
     while (mob_resets != nullptr)
       delete mob_resets;
   }
@@ -159,23 +159,23 @@ TEST_F(reset_editor_test, object_and_put_reset_screens) {
   reset_class *o = add_reset('O', 3100, 300);
   o->arg2 = 3;
   show([&] { object_reset_editor(*o); });
-  expect_label(63, 1, "'~*' to Delete");
-  expect_label(1, 2, "~1~. Object:");
-  expect_label(1, 4, "~2~. To Room:");
-  expect_label(1, 6, "~3~. Count:");
-  expect_white_value(12, 2, 80, "#3100: a sword");
-  expect_white_value(13, 4, 80, "#300: The Gate");
-  expect_white_value(11, 6, 80, "3");
+  expect_label(63, 1, 80, "'~*' to Delete");
+  expect_label(1, 2, 10, "~1~. Object:");
+  expect_label(1, 4, 11, "~2~. To Room:");
+  expect_label(1, 6, 9, "~3~. Count:");
+  expect_value(12, 2, 80, "#3100: a sword");
+  expect_value(13, 4, 80, "#300: The Gate");
+  expect_value(11, 6, 80, "3");
   EXPECT_EQ(headless_row_text(8), std::string(80, ' '));
 
   fresh_screen();
   reset_class *p = add_reset('P', 3101, 3199);
   show([&] { put_reset_editor(*p); });
-  expect_label(1, 2, "~1~. Object:");
-  expect_label(1, 4, "~2~. To Object:");
-  expect_white_value(12, 2, 80, "#3101: a loaf of bread");
-  expect_white_value(15, 4, 80, "#3199: (Unknown)");
-  expect_white_value(11, 6, 80, "1");
+  expect_label(1, 2, 10, "~1~. Object:");
+  expect_label(1, 4, 13, "~2~. To Object:");
+  expect_value(12, 2, 80, "#3101: a loaf of bread");
+  expect_value(15, 4, 80, "#3199: (Unknown)");
+  expect_value(11, 6, 80, "1");
 
   // Objects: 3100 .. 3103 in list order.
   fresh_screen();
@@ -221,9 +221,9 @@ TEST_F(reset_editor_test, row_one_of_the_equipment_edits_the_second_e) {
   expect_marked(23, 11, "~2~. Wear Location:", '7', '9');
   expect_marked(23, 12, "~3~. Count:", '7', '9');
   expect_marked(23, 14, "~*~. Delete this Equipment Reset", '7', '9');
-  expect_white_value(34, 10, 58, "#3102: a shield");
-  expect_white_value(41, 11, 58, "Light");
-  expect_white_value(33, 12, 58, "1");
+  expect_value(34, 10, 58, "#3102: a shield");
+  expect_value(41, 11, 58, "Light");
+  expect_value(33, 12, 58, "1");
   EXPECT_EQ(character_at(60, 10), 186);
 
   fresh_screen();
@@ -244,7 +244,7 @@ TEST_F(reset_editor_test, the_wear_locations_open_in_blue) {
   fresh_screen();
   e->arg3 = 99;
   show([&] { equipment_reset_editor(*e); });
-  expect_white_value(41, 11, 58, "(Unknown)");
+  expect_value(41, 11, 58, "(Unknown)");
 }
 
 TEST_F(reset_editor_test, the_give_window) {
@@ -255,8 +255,8 @@ TEST_F(reset_editor_test, the_give_window) {
   expect_marked(23, 11, "~1~. Object:", '7', '9');
   expect_marked(23, 12, "~2~. Count:", '7', '9');
   expect_marked(23, 14, "~*~. Delete this Give Reset", '7', '9');
-  expect_white_value(34, 11, 58, "#3199: (Unknown)");
-  expect_white_value(33, 12, 58, "12");
+  expect_value(34, 11, 58, "#3199: (Unknown)");
+  expect_value(33, 12, 58, "12");
 
   fresh_screen();
   paint_pattern();
@@ -289,9 +289,9 @@ TEST_F(reset_editor_test, a_mobile_without_equipment_gets_its_first) {
   press({'4', enter, '4', 'C'});
   show([&] { mob_reset_editor(*m); });
   EXPECT_TRUE(window_corners(21, 8, 60, 16, 8));
-  expect_white_value(34, 10, 58, "(None)");
-  expect_white_value(41, 11, 58, "Light");
-  expect_white_value(33, 12, 58, "1");
+  expect_value(34, 10, 58, "(None)");
+  expect_value(41, 11, 58, "Light");
+  expect_value(33, 12, 58, "1");
   EXPECT_EQ(reset_list_text(mob_resets),
             "M3000,1,300 E0,1,0 G3100,1,0 M3001,1,301");
 }
@@ -301,9 +301,9 @@ TEST_F(reset_editor_test, c_adds_the_first_of_the_group) {
   add_reset('M', 3001, 301);
   press({'4', 'C'});
   show([&] { mob_reset_editor(*m); });
-  expect_white_value(34, 10, 58, "(None)");
-  expect_white_value(41, 11, 58, "Light");
-  expect_white_value(33, 12, 58, "1");
+  expect_value(34, 10, 58, "(None)");
+  expect_value(41, 11, 58, "Light");
+  expect_value(33, 12, 58, "1");
   EXPECT_EQ(reset_list_text(mob_resets),
             "M3000,1,300 E0,1,0 E3100,1,0 G3101,1,0 M3001,1,301");
 
@@ -332,7 +332,7 @@ TEST_F(reset_editor_test, star_in_a_window_deletes_that_one_reset) {
   fresh_screen();
   press({'5', enter, '*', esc});
   show([&] { mob_reset_editor(*m); });
-  expect_white_value(41, 9, 80, "#3101: a loaf of bread");
+  expect_value(41, 9, 80, "#3101: a loaf of bread");
   expect_blank(41, 10, 80);
   EXPECT_TRUE(messages().empty());
 }
@@ -429,7 +429,7 @@ TEST_F(reset_editor_test, the_question_stands_over_the_editor) {
   EXPECT_EQ(headless_text_at(21, 11, 32), "   The Reset is not Complete and");
   EXPECT_EQ(headless_text_at(21, 12, 35),
             "   will be Deleted.  Continue(Y/N)?");
-  expect_label(1, 2, "~1~. Object:");
+  expect_label(1, 2, 10, "~1~. Object:");
 }
 
 TEST_F(reset_editor_test, an_incomplete_member_deleted_from_its_list) {

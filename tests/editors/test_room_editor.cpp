@@ -32,28 +32,28 @@ protected:
 TEST_F(room_editor_test, a_new_room_shows_labels_and_defaults) {
   room_class *room = new room_class(302);
   show(*room);
-  expect_label(50, 1, "'~!' to Copy, '~*' to Delete");
-  expect_label(1, 2, "Vnum:");
-  expect_label(1, 4, "~1~. Room Title:");
-  expect_label(1, 6, "~2~. Room Description:");
-  expect_label(1, 13, "~3~. Sector Type:");
-  expect_label(38, 13, "~4~. Flags");
-  expect_label(56, 13, "~5~. Extra Descriptions");
-  expect_label(1, 15, "Exits:");
+  expect_label(50, 1, 80, "'~!' to Copy, '~*' to Delete");
+  expect_label(1, 2, 5, "Vnum:");
+  expect_label(1, 4, 15, "~1~. Room Title:");
+  expect_label(1, 6, 22, "~2~. Room Description:");
+  expect_label(1, 13, 16, "~3~. Sector Type:");
+  expect_label(38, 13, 45, "~4~. Flags");
+  expect_label(56, 13, 76, "~5~. Extra Descriptions");
+  expect_label(1, 15, 6, "Exits:");
   const char *exit_labels[] = {"~N~. North ->", "~E~.  East ->",
                                "~S~. South ->", "~W~.  West ->",
                                "~U~.    Up ->", "~D~.  Down ->"};
   for (int d = 0; d < 6; d++) {
-    expect_label(1, 16 + d, exit_labels[d]);
-    expect_white_value(13, 16 + d, 54, "(None)");
+    expect_label(1, 16 + d, 11, exit_labels[d]);
+    expect_value(13, 16 + d, 54, "(None)");
   }
-  expect_white_value(7, 2, 13, "302");
-  expect_white_value(16, 4, 80, "");
+  expect_value(7, 2, 13, "302");
+  expect_value(16, 4, 80, "");
   for (int row = 7; row <= 11; row++)
-    expect_white_value(1, row, 80, "");
-  expect_white_value(17, 13, 36, "City");
+    expect_value(1, row, 80, "");
+  expect_value(17, 13, 36, "City");
   for (int row = 14; row <= 25; row++)
-    expect_white_value(56, row, 80, "");
+    expect_value(56, row, 80, "");
   for (int row : {3, 5, 12})
     EXPECT_EQ(headless_row_text(row), std::string(80, ' ')) << row;
   EXPECT_FALSE(console_cursor_visible());
@@ -70,9 +70,9 @@ TEST_F(room_editor_test, the_description_flows_over_five_rows) {
   // A line of 100 fills one row and 20 of the next; what does not fit
   // into rows 7 to 11 is not shown.
   EXPECT_EQ(headless_row_text(7), hundred.substr(0, 80));
-  expect_white_value(1, 8, 80, hundred.substr(80));
-  expect_white_value(1, 9, 80, "two");
-  expect_white_value(1, 11, 80, "four");
+  expect_value(1, 8, 80, hundred.substr(80));
+  expect_value(1, 9, 80, "two");
+  expect_value(1, 11, 80, "four");
   EXPECT_EQ(headless_text_at(1, 13, 15), "3. Sector Type:");
   EXPECT_EQ(headless_text_at(16, 4, 65), std::string(65, 't'));
 }
@@ -100,7 +100,7 @@ TEST_F(room_editor_test, exit_summaries_name_where_each_exit_leads) {
   }
   show(*room);
   for (int d = 0; d < 6; d++)
-    expect_white_value(13, 16 + d, 54, cases[d].shown); // cut at 54
+    expect_value(13, 16 + d, 54, cases[d].shown); // cut at 54
   EXPECT_EQ(attribute_at(55, 21), 7);
 
   // "(None)" needs neither destination nor description, and an empty
@@ -111,8 +111,8 @@ TEST_F(room_editor_test, exit_summaries_name_where_each_exit_leads) {
   room->exits[2].to_room = 0;
   replace_text(room->exits[2].description, nullptr);
   show(*room);
-  expect_white_value(13, 16, 54, "(None)");
-  expect_white_value(13, 18, 54, "(None)");
+  expect_value(13, 16, 54, "(None)");
+  expect_value(13, 18, 54, "(None)");
 }
 
 TEST_F(room_editor_test, keywords_stand_one_per_row_down_to_row_25) {
@@ -133,10 +133,10 @@ TEST_F(room_editor_test, keywords_stand_one_per_row_down_to_row_25) {
     show(*room);
     int listed = c.count > 12 ? 11 : c.count;
     for (int i = 1; i <= listed; i++)
-      expect_white_value(56, 13 + i, 80, "key " + std::to_string(i));
-    expect_white_value(56, 25, 80, c.last_row);
+      expect_value(56, 13 + i, 80, "key " + std::to_string(i));
+    expect_value(56, 25, 80, c.last_row);
     if (c.count < 11)
-      expect_white_value(56, 14 + c.count, 80, "");
+      expect_value(56, 14 + c.count, 80, "");
     delete room;
   }
 }
@@ -148,9 +148,9 @@ TEST_F(room_editor_test, a_long_keyword_line_is_cut_at_column_80) {
   append_extra(room->extra_descriptions, "read\nfrom a\nfile", "");
   show(*room);
   EXPECT_EQ(headless_text_at(56, 14, 25), std::string(25, 'k'));
-  expect_white_value(56, 15, 80, "");
+  expect_value(56, 15, 80, "");
   // Keywords read from a file may hold a line break; it shows as a blank.
-  expect_white_value(56, 16, 80, "read from a file");
+  expect_value(56, 16, 80, "read from a file");
   EXPECT_EQ(headless_row_text(15).substr(0, 6), "Exits:");
 }
 
@@ -218,7 +218,7 @@ TEST_F(room_editor_test, sector_and_flags_pick_in_green) {
   fresh_screen();
   room->sector_type = 77;
   show(*room);
-  expect_white_value(17, 13, 36, "(Unknown)");
+  expect_value(17, 13, 36, "(Unknown)");
 
   fresh_screen();
   press({'4'});
@@ -285,8 +285,8 @@ TEST_F(room_editor_test, values_come_back_after_a_window_closes) {
   room_class *room = new room_class(300);
   press({'n', '1', down, down, enter, esc});
   show(*room);
-  expect_white_value(13, 16, 54, "#301: A Hall");
-  expect_label(1, 17, "~E~.  East ->");
+  expect_value(13, 16, 54, "#301: A Hall");
+  expect_label(1, 17, 11, "~E~.  East ->");
   EXPECT_EQ(character_at(16, 8), ' ');
 }
 

@@ -48,7 +48,7 @@ TEST_F(room_list_test, c_makes_a_room_of_the_area) {
   press({'C'});
   look();
   EXPECT_EQ(headless_text_at(1, 2, 9), "Vnum: 302");
-  expect_white_value(17, 13, 36, "City");
+  expect_value(17, 13, 36, "City");
   area.close_area();
   area.area_number = 3;
   fresh_screen();

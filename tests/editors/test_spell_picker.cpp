@@ -214,7 +214,7 @@ TEST_F(spell_picker_test, potions_and_pills_leave_out_n_spells_scrolls_not) {
   potion.item_type = 10;
   potion.values[1] = 70;
   leave_waiting([&] { edit_object_values(potion); });
-  expect_white(36, 11, 56, "Acid Blast");
+  expect_value(36, 11, 56, "Acid Blast");
   fresh_screen();
   press({'2'});
   leave_waiting([&] { edit_object_values(potion); });

@@ -55,7 +55,7 @@ std::string screen_cells() {
   std::string cells;
   for (int row = 1; row <= screen_rows; row++)
     for (int column = 1; column <= screen_columns; column++) {
-      screen_cell cell = console_cell(column, row);
+      screen_cell cell = headless_cell(column, row);
       cells.push_back(static_cast<char>(cell.character));
       cells.push_back(static_cast<char>(cell.attribute));
     }

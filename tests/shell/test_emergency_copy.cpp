@@ -192,7 +192,9 @@ TEST_F(emergency_copy_test, after_the_editor_the_copy_holds_the_field) {
   ASSERT_STREQ(rat->look_description, "Sly");
   // A text editor on a text of no field registers nothing either.
   type("x");
-  leave_waiting([&] { area.edit_text(copy_text("loose"), 100, "Loose"); });
+  char *loose = copy_text("loose");
+  leave_waiting([&] { area.edit_text(loose, 100, "Loose"); });
+  free(loose); // taken over only on return
   EXPECT_EQ(field_in_editor(), nullptr);
   keep_unsaved_work_on_signals(area);
   EXPECT_EQ(keep_unsaved_work(SIGHUP),

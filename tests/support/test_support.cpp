@@ -4,14 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "console/files.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 void folder_test::SetUp() {
   char cwd[4096];
@@ -71,16 +68,86 @@ void press(const std::vector<int> &keys) {
   }
 }
 
+void press_script(const std::string &script) {
+  static const struct {
+    const char *name;
+    int scan;
+  } named[] = {{"{up}", key_up},        {"{down}", key_down},
+               {"{left}", key_left},    {"{right}", key_right},
+               {"{home}", key_home},    {"{end}", key_end},
+               {"{pgup}", key_page_up}, {"{pgdn}", key_page_down},
+               {"{del}", key_delete}};
+  for (size_t i = 0; i < script.size();) {
+    bool matched = false;
+    for (const auto &key : named) {
+      size_t length = strlen(key.name);
+      if (script.compare(i, length, key.name) == 0) {
+        headless_extended_key(key.scan);
+        i += length;
+        matched = true;
+        break;
+      }
+    }
+    if (!matched)
+      headless_key(static_cast<unsigned char>(script[i++]));
+  }
+}
+
+std::string colours_at(int column, int row, int length) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (int i = 0; i < length; i++)
+    text.push_back(digits[attribute_at(column + i, row) & 15]);
+  return text;
+}
+
+namespace {
+
+// A field ends at its last column: the cell after it is no blank in the
+// field's colour (the next field or the background may follow at once).
+void expect_end(int right, int row, int colour, const std::string &what) {
+  if (right >= screen_columns)
+    return;
+  bool runs_on = character_at(right + 1, row) == ' ' &&
+                 (attribute_at(right + 1, row) & 15) == colour;
+  EXPECT_FALSE(runs_on) << what << " runs on past column " << right
+                        << " of row " << row;
+}
+
+} // namespace
+
+void expect_label(int column, int row, int right, const std::string &marked) {
+  std::string text, colours;
+  for (size_t i = 0; i < marked.size(); i++) {
+    bool hot = marked[i] == '~' && i + 1 < marked.size();
+    if (hot)
+      i++;
+    text.push_back(marked[i]);
+    colours.push_back(hot ? 'b' : '3');
+  }
+  int width = right - column + 1;
+  text.resize(static_cast<size_t>(width), ' ');
+  colours.resize(static_cast<size_t>(width), '3');
+  EXPECT_EQ(headless_text_at(column, row, width), text) << marked;
+  EXPECT_EQ(colours_at(column, row, width), colours) << marked;
+  expect_end(right, row, 3, marked);
+}
+
+void expect_value(int left, int row, int right, const std::string &text) {
+  int width = right - left + 1;
+  std::string shown = text + std::string(static_cast<size_t>(width), ' ');
+  EXPECT_EQ(headless_text_at(left, row, width), shown.substr(0, width))
+      << row << ":" << left;
+  EXPECT_EQ(colours_at(left, row, width), std::string(width, 'f'))
+      << row << ":" << left;
+  expect_end(right, row, 15, text);
+}
+
 void leave_waiting(const std::function<void()> &run) {
-#ifdef __SANITIZE_ADDRESS__
-  __lsan_disable();
-#endif
+  headless_drop_kept_screen();
   try {
     run();
     ADD_FAILURE() << "the screen did not wait for a key";
   } catch (const headless_script_exhausted &) {
   }
-#ifdef __SANITIZE_ADDRESS__
-  __lsan_enable();
-#endif
 }

@@ -31,10 +31,10 @@ private:
 
 // The attribute and character of a cell, for compact assertions.
 inline int attribute_at(int column, int row) {
-  return console_cell(column, row).attribute;
+  return headless_cell(column, row).attribute;
 }
 inline int character_at(int column, int row) {
-  return console_cell(column, row).character;
+  return headless_cell(column, row).character;
 }
 
 // Scripts keys: ordinary codes as they are, extended keys as
@@ -44,10 +44,26 @@ inline int extended(int scan_code) {
 }
 void press(std::initializer_list<int> keys);
 void press(const std::vector<int> &keys);
+// Scripts keys from a text: bytes as they are, and "{up}", "{down}",
+// "{left}", "{right}", "{home}", "{end}", "{pgup}", "{pgdn}", "{del}" for
+// the extended keys.
+void press_script(const std::string &script);
+
+// The attributes of a row segment as hex digits, for one-line checks of
+// colour.
+std::string colours_at(int column, int row, int length);
+
+// A label of a full-screen editor: cyan, the character after each "~" in
+// light cyan, cyan blanks up to its last column and no further.
+void expect_label(int column, int row, int right, const std::string &marked);
+// A value: the text in white over exactly its columns, white blanks after
+// the text up to its last column and no further.
+void expect_value(int left, int row, int right, const std::string &text);
 
 // Runs a screen until it asks for a key the script does not have, and
-// leaves it showing for the assertions. Its windows are never destroyed,
-// so the leak checker looks away while they are made.
+// leaves it showing for the assertions: its windows are destroyed as the
+// exception unwinds, and the cell readers give the screen kept when the
+// script ran out.
 void leave_waiting(const std::function<void()> &run);
 
 // The shared folder with the corpus and lists, or "" when it is absent.

@@ -16,34 +16,6 @@
 
 namespace {
 
-// Feeds a key script: bytes as they are, "{up}", "{down}", "{left}",
-// "{right}", "{home}", "{end}", "{pgup}", "{pgdn}", "{del}" for the
-// extended keys.
-void feed(const std::string &script) {
-  static const struct {
-    const char *name;
-    int scan;
-  } named[] = {{"{up}", key_up},        {"{down}", key_down},
-               {"{left}", key_left},    {"{right}", key_right},
-               {"{home}", key_home},    {"{end}", key_end},
-               {"{pgup}", key_page_up}, {"{pgdn}", key_page_down},
-               {"{del}", key_delete}};
-  for (size_t i = 0; i < script.size();) {
-    bool matched = false;
-    for (const auto &key : named) {
-      size_t length = strlen(key.name);
-      if (script.compare(i, length, key.name) == 0) {
-        headless_extended_key(key.scan);
-        i += length;
-        matched = true;
-        break;
-      }
-    }
-    if (!matched)
-      headless_key(static_cast<unsigned char>(script[i++]));
-  }
-}
-
 std::string times(int n, const std::string &part) {
   std::string out;
   for (int i = 0; i < n; i++)
@@ -82,7 +54,7 @@ protected:
   std::string edited(const char *old_text, int16_t max_lines,
                      const std::string &keys) {
     headless_reset();
-    feed(keys + esc);
+    press_script(keys + esc);
     char *result =
         util.edit_text(old_text == nullptr ? nullptr : heap_text(old_text),
                        max_lines, "Room Description");
@@ -97,11 +69,11 @@ protected:
   void waiting(const char *old_text, int16_t max_lines, const std::string &keys,
                const char *name = "Long Desc") {
     headless_reset();
-    feed(keys);
-    leave_waiting([&] {
-      util.edit_text(old_text == nullptr ? nullptr : heap_text(old_text),
-                     max_lines, name);
-    });
+    press_script(keys);
+    // The editor takes the text over only when it returns.
+    char *handed = old_text == nullptr ? nullptr : heap_text(old_text);
+    leave_waiting([&] { util.edit_text(handed, max_lines, name); });
+    free(handed);
   }
 
   util_class util;
@@ -368,13 +340,13 @@ TEST_F(edit_text_test, rows_come_back_and_the_cursor_hides_after_esc) {
                     static_cast<int16_t>(row), static_cast<int16_t>(row % 16));
   }
   std::vector<screen_cell> before(80 * 25);
-  console_read_cells(1, 1, 80, 25, before.data());
-  feed("typed\r more" + esc);
+  headless_read_screen(before.data());
+  press_script("typed\r more" + esc);
   char *result = util.edit_text(heap_text("old"), 100, "Look Description");
   EXPECT_STREQ(result, "typed\n moreold");
   free(result);
   std::vector<screen_cell> after(80 * 25);
-  console_read_cells(1, 1, 80, 25, after.data());
+  headless_read_screen(after.data());
   for (size_t i = 0; i < before.size(); i++) {
     EXPECT_EQ(before[i].character, after[i].character) << i;
     EXPECT_EQ(before[i].attribute, after[i].attribute) << i;
@@ -447,9 +419,9 @@ TEST_F(edit_text_test, a_text_that_just_fits_opens_one_more_is_refused) {
       SCOPED_TRACE(lines);
       headless_reset();
       util.paint_rows("under", 7, 7, 3);
-      leave_waiting([&] {
-        util.edit_text(heap_text(longer), lines, "Look Description");
-      });
+      char *handed = heap_text(longer);
+      leave_waiting([&] { util.edit_text(handed, lines, "Look Description"); });
+      free(handed);
       expect_too_long_box(longer.size());
       EXPECT_EQ(headless_row_text(7), padded("under")); // no editor frame
       EXPECT_FALSE(console_cursor_visible());

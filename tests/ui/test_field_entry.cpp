@@ -11,33 +11,6 @@
 
 namespace {
 
-// Feeds a key script: bytes as they are, and "{left}", "{right}",
-// "{del}", "{up}", "{home}" for the extended keys.
-void feed(const std::string &script) {
-  static const struct {
-    const char *name;
-    int scan;
-  } extended[] = {{"{left}", key_left},
-                  {"{right}", key_right},
-                  {"{del}", key_delete},
-                  {"{up}", key_up},
-                  {"{home}", key_home}};
-  for (size_t i = 0; i < script.size();) {
-    bool matched = false;
-    for (const auto &key : extended) {
-      size_t length = strlen(key.name);
-      if (script.compare(i, length, key.name) == 0) {
-        headless_extended_key(key.scan);
-        i += length;
-        matched = true;
-        break;
-      }
-    }
-    if (!matched)
-      headless_key(static_cast<unsigned char>(script[i++]));
-  }
-}
-
 // Fills a row with a pattern, so that every cell a field writes shows.
 void fill_row(int row) {
   for (int column = 1; column <= 80; column++) {
@@ -90,7 +63,7 @@ TEST_F(field_entry_test, enter_text_key_scripts) {
   };
   for (const text_case &c : cases) {
     headless_reset();
-    feed(c.keys);
+    press_script(c.keys);
     char *result = util.enter_text(5, 3, copy_text(c.old_text), c.max_length);
     ASSERT_NE(result, nullptr);
     EXPECT_STREQ(result, c.expected)
@@ -104,7 +77,7 @@ TEST_F(field_entry_test, enter_text_key_scripts) {
 
 TEST_F(field_entry_test, enter_text_draws_in_white_with_the_cursor_shown) {
   fill_row(4);
-  feed("X");
+  press_script("X");
   char *old = copy_text("hello");
   EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
   // Only the typed key's rewrite touched the row, one blank after the text.
@@ -129,7 +102,7 @@ TEST_F(field_entry_test, enter_text_starts_with_only_the_first_character) {
 
 TEST_F(field_entry_test, enter_text_delete_blanks_the_freed_cell) {
   fill_row(4);
-  feed("{del}");
+  press_script("{del}");
   char *old = copy_text("abc");
   EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
   EXPECT_EQ(headless_text_at(10, 4, 4), "bc z");
@@ -149,7 +122,12 @@ TEST_F(field_entry_test, enter_text_refuses_a_text_longer_than_it_holds) {
     const std::string text = "L" + std::string(c.length - 1, 'a');
     headless_reset();
     fill_row(3);
-    leave_waiting([&] { util.enter_text(5, 3, copy_text(text.c_str()), 40); });
+    char *handed = copy_text(text.c_str());
+    leave_waiting([&] { util.enter_text(5, 3, handed, 40); });
+    // A refused text is given back as it is, so it is still the caller's
+    // while the box waits; an entry that runs frees it however it ends.
+    if (c.refused)
+      free(handed);
     if (c.refused) {
       EXPECT_EQ(character_at(19, 8), 201);
       EXPECT_EQ(attribute_at(19, 8), 4);
@@ -192,7 +170,7 @@ void run_number_cases(util_class &util, const number_case *cases, size_t n,
   for (size_t i = 0; i < n; i++) {
     const number_case &c = cases[i];
     headless_reset();
-    feed(c.keys);
+    press_script(c.keys);
     int32_t result = with_sign
                          ? util.enter_signed(5, 3, c.old_value, c.width)
                          : util.enter_unsigned(5, 3, c.old_value, c.width);
@@ -270,7 +248,7 @@ TEST_F(field_entry_test, number_fields_blank_their_stretch_first) {
   for (const auto &c : cases) {
     headless_reset();
     fill_row(6);
-    feed("\r");
+    press_script("\r");
     int32_t result = c.with_sign ? util.enter_signed(10, 6, 99, c.width)
                                  : util.enter_unsigned(10, 6, 99, c.width);
     EXPECT_EQ(result, 99);
@@ -285,7 +263,7 @@ TEST_F(field_entry_test, number_fields_blank_their_stretch_first) {
 
 TEST_F(field_entry_test, number_fields_echo_and_rewrite_in_white) {
   fill_row(6);
-  feed("123{left}\b");
+  press_script("123{left}\b");
   EXPECT_THROW(util.enter_signed(10, 6, 0, 3), headless_script_exhausted);
   // "123", cursor on the 3, Backspace removes the 2: "13" and a blank.
   EXPECT_EQ(headless_text_at(10, 6, 4), "13  ");
@@ -296,7 +274,7 @@ TEST_F(field_entry_test, number_fields_echo_and_rewrite_in_white) {
 
   headless_reset();
   fill_row(6);
-  feed("45{left}{left}9");
+  press_script("45{left}{left}9");
   EXPECT_THROW(util.enter_unsigned(10, 6, 0, 3), headless_script_exhausted);
   EXPECT_EQ(headless_text_at(10, 6, 3), "95 ");
   EXPECT_EQ(console_cursor_column(), 11);

@@ -87,10 +87,10 @@ TEST_F(pickers_test, pick_value_window_and_restore) {
                   "89012345678901234567",
                   1, 25, 6);
   std::vector<screen_cell> before(80 * 25), after(80 * 25);
-  console_read_cells(1, 1, 80, 25, before.data());
+  headless_read_screen(before.data());
   press({esc});
   EXPECT_EQ(util.pick_value(2, "LONG.LST", 5, 13, false), 2);
-  console_read_cells(1, 1, 80, 25, after.data());
+  headless_read_screen(after.data());
   EXPECT_EQ(0, memcmp(before.data(), after.data(),
                       before.size() * sizeof(screen_cell)));
 
@@ -260,16 +260,17 @@ TEST_F(pick_name_test, names_that_cannot_be_stored_as_one_word_are_left_out) {
   char *result = util.pick_name(copy_text("guard two"), "SPECFUNS.LST", 4, 12);
   EXPECT_STREQ(result, "guard_four");
   free(result);
-  leave_waiting(
-      [&] { util.pick_name(copy_text("guard two"), "SPECFUNS.LST", 4, 12); });
+  // The picker takes the name over only when it returns.
+  char *handed = copy_text("guard two");
+  leave_waiting([&] { util.pick_name(handed, "SPECFUNS.LST", 4, 12); });
+  free(handed);
   EXPECT_EQ(bar_row(28, 8, 18), 8);
 }
 
 TEST_F(pick_name_test, window) {
-  leave_waiting([&] {
-    util.pick_name(copy_text("spec_a_rather_long_special_function"),
-                   "SPECFUNS.LST", 2, 10);
-  });
+  char *handed = copy_text("spec_a_rather_long_special_function");
+  leave_waiting([&] { util.pick_name(handed, "SPECFUNS.LST", 2, 10); });
+  free(handed); // taken over only on return
   EXPECT_EQ(character_at(26, 6), 201);
   EXPECT_EQ(attribute_at(26, 6), 2);
   EXPECT_EQ(character_at(54, 20), 188);
@@ -386,7 +387,8 @@ TEST_F(pick_flags_test, an_empty_flag_list_ends_at_enter) {
 TEST_F(pickers_test, a_broken_list_file_is_reported_and_changes_nothing) {
   write_file("BAD.LST", "A~ 1\nB~ x\nEND~\n");
   write_file("OPEN.LST", "spec_a~\nspec_b\n");
-  current_line = 100; // the area reader's count is left alone
+  current_line = 100;     // the area reader's count is left alone
+  char *handed = nullptr; // the caller's until pick_name returns
   struct {
     std::function<void()> pick;
     const char *line1, *line2;
@@ -396,8 +398,9 @@ TEST_F(pickers_test, a_broken_list_file_is_reported_and_changes_nothing) {
       {[&] { EXPECT_EQ(util.pick_flags(0x3, "bad.lst", 4, 12), 0x3u); },
        "   File 'bad.lst'", "   is Broken(Line #2)."},
       {[&] {
-         char *name = copy_text("spec_keep");
-         char *kept = util.pick_name(name, "open.lst", 4, 12);
+         handed = copy_text("spec_keep");
+         char *kept = util.pick_name(handed, "open.lst", 4, 12);
+         handed = nullptr;
          EXPECT_STREQ(kept, "spec_keep");
          free(kept);
        },
@@ -407,6 +410,8 @@ TEST_F(pickers_test, a_broken_list_file_is_reported_and_changes_nothing) {
     SCOPED_TRACE(c.line1);
     headless_reset();
     leave_waiting([&] { c.pick(); });
+    free(handed);
+    handed = nullptr;
     EXPECT_EQ(headless_text_at(21, 11, 20),
               std::string(c.line1) + std::string(20 - strlen(c.line1), ' '));
     EXPECT_EQ(headless_text_at(21, 12, 22), c.line2);

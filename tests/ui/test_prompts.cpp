@@ -15,7 +15,7 @@ protected:
 
 std::vector<screen_cell> whole_screen() {
   std::vector<screen_cell> cells(80 * 25);
-  console_read_cells(1, 1, 80, 25, cells.data());
+  headless_read_screen(cells.data());
   return cells;
 }
 
