@@ -1,6 +1,7 @@
 // The apply list of an object and its editor window.
 #include "editors/applies.h"
 
+#include "area/texts.h"
 #include "area/tokenizer.h"
 #include "editors/record_list.h"
 #include "editors/window_screen.h"
@@ -11,7 +12,9 @@ namespace {
 const char applies_file[] = "applies.lst";
 
 const window_layout apply_window = {
-    22, 9, 59, 16, "~1~. Apply:\n~2~. By:\n\n~*~. Delete this Apply"};
+    {22, 9, 59, 16},
+    "~1~. Apply:\n~2~. By:\n\n~*~. Delete this Apply",
+    {8, window_text_colour, 15}};
 
 void show_location(apply_entry &apply, const value_cell<apply_entry> &cell) {
   util_class().put_line(apply_location_names().name_of(apply.location).c_str(),
@@ -20,37 +23,59 @@ void show_location(apply_entry &apply, const value_cell<apply_entry> &cell) {
 
 const value_cell<apply_entry> apply_values[] = {
     custom_value(11, 34, 58, show_location),
-    number_value(12, 31, 58, &apply_entry::modifier),
+};
+
+constexpr number_field<apply_entry> apply_fields[] = {
+    signed_field('2', &apply_entry::modifier, 12, 31, 58, 3),
 };
 
 const key_action<apply_entry> apply_keys[] = {
     value_key('1', &apply_entry::location, applies_file, false),
-    number_key('2', key_kind::signed_number, &apply_entry::modifier, 31, 12, 3),
     leave_key<apply_entry>('*', editor_delete),
     leave_key<apply_entry>(key_escape, editor_keep),
 };
 
 const editor_screen<apply_entry> apply_screen =
-    make_window_screen(apply_values, apply_keys, 8, 15);
+    make_window_screen(apply_values, apply_fields, apply_keys, 8, 15);
 
-const list_window apply_list_window = {
-    21, 59, 8, 15, "Press 'C' to Add a New Apply", 26};
-
-apply_entry *apply_at(apply_entry *head, int row) {
-  apply_entry *p = head;
-  for (int i = 0; p != nullptr && i < row; i++)
-    p = p->next;
-  return p;
+// The list runs over the object's own applies, in list order; every
+// showing starts on the first row.
+void rows_of_applies(obj_class &object, std::string &rows) {
+  apply_rows(rows, object.applies);
+}
+int apply_count(obj_class &object) {
+  return node_count(object.applies);
+}
+apply_entry *apply_at(obj_class &object, int row) {
+  return node_at(object.applies, row);
+}
+// A new apply goes last: location 0, by 1.
+apply_entry *add_apply(obj_class &object) {
+  apply_entry *apply = new apply_entry;
+  apply->location = 0;
+  apply->modifier = 1;
+  append_node(object.applies, apply);
+  return apply;
+}
+int16_t edit_apply(obj_class &, apply_entry &apply) {
+  return apply_editor(apply);
+}
+void destroy_apply(obj_class &object, apply_entry *apply) {
+  unlink_node(object.applies, apply);
+  delete apply;
 }
 
-void unlink_apply(apply_entry *&head, apply_entry *apply) {
-  apply_entry **link = &head;
-  while (*link != nullptr && *link != apply)
-    link = &(*link)->next;
-  if (*link == nullptr)
-    return;
-  *link = apply->next;
-  delete apply;
+list_rules<apply_entry, obj_class> apply_rules() {
+  list_rules<apply_entry, obj_class> rules;
+  rules.window = {21, 59, 8, 15, "Press 'C' to Add a New Apply", 26};
+  rules.remembers_row = false;
+  rules.build_text = rows_of_applies;
+  rules.row_count = apply_count;
+  rules.at_row = apply_at;
+  rules.create = add_apply;
+  rules.edit = edit_apply;
+  rules.destroy = destroy_apply;
+  return rules;
 }
 
 } // namespace
@@ -89,8 +114,7 @@ void apply_rows(std::string &rows, const apply_entry *head) {
     if (p != head)
       rows.push_back('\n');
     // A name with a line break would take two rows.
-    for (char c : names.text_of(*p))
-      rows.push_back(c == '\n' || c == '\r' ? ' ' : c);
+    rows += on_one_line(names.text_of(*p));
   }
 }
 
@@ -99,29 +123,5 @@ int16_t apply_editor(apply_entry &apply) {
 }
 
 void apply_list(obj_class &object) {
-  std::string rows;
-  for (;;) {
-    rows.clear();
-    apply_rows(rows, object.applies);
-    int16_t bar;
-    int16_t result = list_parts::show_rows(apply_list_window, rows, 0, bar);
-    if (result == -1)
-      return;
-    apply_entry *target;
-    if (result == -2) {
-      target = new apply_entry;
-      target->location = 0;
-      target->modifier = 1;
-      apply_entry **link = &object.applies;
-      while (*link != nullptr)
-        link = &(*link)->next;
-      *link = target;
-    } else {
-      target = apply_at(object.applies, result);
-      if (target == nullptr)
-        continue;
-    }
-    if (apply_editor(*target) == editor_delete)
-      unlink_apply(object.applies, target);
-  }
+  run_record_list(object, apply_rules());
 }

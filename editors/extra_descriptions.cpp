@@ -4,31 +4,28 @@
 #include <cstdlib>
 #include <string>
 
+#include "area/texts.h"
 #include "editors/record_list.h"
 #include "editors/window_screen.h"
 
 namespace {
 
-const window_layout extra_window = {
-    18, 9, 63, 16,
-    "~1~. Edit Keywords:\n~2~. Edit Description\n\n"
-    "~*~. Delete this Extra Desciption"};
+// In the colours of the record the descriptions belong to.
+window_layout extra_window(int16_t frame_colour, int16_t hilite_colour) {
+  return {{18, 9, 63, 16},
+          "~1~. Edit Keywords:\n~2~. Edit Description\n\n"
+          "~*~. Delete this Extra Desciption",
+          {frame_colour, window_text_colour, hilite_colour}};
+}
 
 const value_cell<extra_desc> extra_values[] = {
     text_value(11, 38, 62, &extra_desc::keywords),
 };
 
-bool only_white_space(const char *text) {
-  for (const char *p = text_or_empty(text); *p != '\0'; p++)
-    if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r')
-      return false;
-  return true;
-}
-
 // A description without keywords can never be looked at, and the server
 // reads blank keywords as none; leaving without them deletes it.
 int16_t leave_extra(extra_desc &extra) {
-  if (!only_white_space(extra.keywords))
+  if (!blank_text(extra.keywords))
     return editor_keep;
   char key = util_class().message_box(
       " Extra Description has no Keywords and\n will be Deleted.  "
@@ -43,27 +40,55 @@ const key_action<extra_desc> extra_keys[] = {
     custom_key(key_escape, leave_extra),
 };
 
-extra_desc *extra_at(extra_desc *head, int row) {
-  extra_desc *p = head;
-  for (int i = 0; p != nullptr && i < row; i++)
-    p = p->next;
-  return p;
-}
+// The list runs over a record's own extra descriptions, in list order,
+// in its caller's colours; every showing starts on the first row.
+struct extra_list_view {
+  extra_desc *head;
+  int16_t frame_colour, hilite_colour;
+};
 
-void unlink_extra(extra_desc *&head, extra_desc *extra) {
-  if (head == extra) {
-    head = extra->next;
-  } else {
-    extra_desc *before = head;
-    while (before != nullptr && before->next != extra)
-      before = before->next;
-    if (before == nullptr)
-      return;
-    before->next = extra->next;
-  }
+void rows_of_extras(extra_list_view &list, std::string &rows) {
+  extra_description_rows(rows, list.head);
+}
+int extra_count(extra_list_view &list) {
+  return node_count(list.head);
+}
+extra_desc *extra_at(extra_list_view &list, int row) {
+  return node_at(list.head, row);
+}
+// A new one goes last.
+extra_desc *add_extra(extra_list_view &list) {
+  extra_desc *extra = new extra_desc;
+  append_node(list.head, extra);
+  return extra;
+}
+int16_t edit_extra(extra_list_view &list, extra_desc &extra) {
+  return extra_description_editor(extra, list.frame_colour, list.hilite_colour);
+}
+void destroy_extra(extra_list_view &list, extra_desc *extra) {
+  unlink_node(list.head, extra);
   free(extra->keywords);
   free(extra->description);
   delete extra;
+}
+
+list_rules<extra_desc, extra_list_view> extra_rules(int16_t frame_colour,
+                                                    int16_t hilite_colour) {
+  list_rules<extra_desc, extra_list_view> rules;
+  rules.window = {21,
+                  59,
+                  frame_colour,
+                  hilite_colour,
+                  "Press 'C' to Add an Extra Description",
+                  22};
+  rules.remembers_row = false;
+  rules.build_text = rows_of_extras;
+  rules.row_count = extra_count;
+  rules.at_row = extra_at;
+  rules.create = add_extra;
+  rules.edit = edit_extra;
+  rules.destroy = destroy_extra;
+  return rules;
 }
 
 } // namespace
@@ -77,52 +102,20 @@ void extra_description_rows(std::string &rows, const extra_desc *head) {
     // a line break would take two.
     if (text_absent(p->keywords))
       rows.push_back(' ');
-    for (const char *c = text_or_empty(p->keywords); *c != '\0'; c++)
-      rows.push_back(*c == '\n' || *c == '\r' ? ' ' : *c);
+    rows += on_one_line(text_or_empty(p->keywords));
   }
 }
 
 int16_t extra_description_editor(extra_desc &extra, int16_t frame_colour,
                                  int16_t hilite_colour) {
-  return run_in_window(extra, extra_window,
+  return run_in_window(extra, extra_window(frame_colour, hilite_colour),
                        make_window_screen(extra_values, extra_keys,
                                           frame_colour, hilite_colour));
 }
 
 extra_desc *extra_description_list(extra_desc *head, int16_t frame_colour,
                                    int16_t hilite_colour) {
-  const list_window window = {21,
-                              59,
-                              frame_colour,
-                              hilite_colour,
-                              "Press 'C' to Add an Extra Description",
-                              22};
-  std::string rows;
-  for (;;) {
-    rows.clear();
-    extra_description_rows(rows, head);
-    int16_t bar;
-    int16_t result = list_parts::show_rows(window, rows, 0, bar);
-    if (result == -1)
-      return head;
-    extra_desc *target;
-    if (result == -2) {
-      target = new extra_desc;
-      if (head == nullptr) {
-        head = target;
-      } else {
-        extra_desc *last = head;
-        while (last->next != nullptr)
-          last = last->next;
-        last->next = target;
-      }
-    } else {
-      target = extra_at(head, result);
-      if (target == nullptr)
-        continue;
-    }
-    if (extra_description_editor(*target, frame_colour, hilite_colour) ==
-        editor_delete)
-      unlink_extra(head, target);
-  }
+  extra_list_view list = {head, frame_colour, hilite_colour};
+  run_record_list(list, extra_rules(frame_colour, hilite_colour));
+  return list.head;
 }

@@ -1,6 +1,8 @@
 // The parts of the list loop that do not depend on the kind of record.
 #include "editors/record_list.h"
 
+#include <memory>
+
 namespace list_parts {
 
 void no_free_vnum(util_class &util) {
@@ -9,17 +11,15 @@ void no_free_vnum(util_class &util) {
 
 int16_t show_rows(const list_window &window, const std::string &rows,
                   int16_t start, int16_t &bar) {
-  // The window cuts its text in place and keeps it while it lives.
-  char *text = static_cast<char *>(malloc(rows.size() + 1));
-  memcpy(text, rows.c_str(), rows.size() + 1);
-  s_menu *list =
-      new s_menu(text, window.x1, 6, window.x2, 20, window.frame_colour, 7,
-                 window.hilite_colour, window.footer, window.footer_column);
+  // The window cuts its text in place and keeps it while it lives, so the
+  // copy is declared first and goes last, also when a key read unwinds.
+  std::string text = rows;
+  auto list = std::make_unique<s_menu>(
+      &text[0], window.x1, 6, window.x2, 20, window.frame_colour, 7,
+      window.hilite_colour, window.footer, window.footer_column);
   list->draw();
   int16_t result = list->run(start);
   bar = list->current;
-  delete list;
-  free(text);
   return result;
 }
 

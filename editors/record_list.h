@@ -1,6 +1,8 @@
-// The one loop of the six record lists of the area edit menu: sort, build
-// the rows, show them, then create, open, delete or copy. Each list is a
-// table of what it shows and the few operations that are its own.
+// The one loop of every list of records: the six lists of the area edit
+// menu, the shop list, an object's applies, the extra descriptions and the
+// equipment and inventory of a mob reset. Sort, build the rows, show them,
+// then create, open, delete or copy; each list is its rules and the few
+// operations that are its own.
 #ifndef AREAFORGE_RECORD_LIST_H
 #define AREAFORGE_RECORD_LIST_H
 
@@ -20,21 +22,38 @@ struct list_window {
   int16_t footer_column;
 };
 
-template <typename record> struct list_rules {
-  list_window window;
-  void (*sort)();                    // null: shown in list order
-  void (*build_text)(std::string &); // one row per record, no final "\n"
-  int (*row_count)();
-  record *(*at_row)(int row);
+// Where the bar stands after 'C'.
+enum class created_bar : uint8_t {
+  // On the new record, the list's last row; a 'C' that made nothing leaves
+  // it where it was.
+  last_row,
+  // On the first row, whether 'C' made a record or not.
+  first_row,
+};
+
+// What a list shows and does. The context is what the list runs over (the
+// area, an object whose applies it shows, an 'M' reset's group); every
+// operation but sort and copy gets it. Sort, copy and confirm_delete may be
+// left null; a list fills the others.
+template <typename record, typename context> struct list_rules {
+  list_window window = {};
+  // False: every showing starts with the bar on the first row.
+  bool remembers_row = true;
+  created_bar after_create = created_bar::last_row;
+  void (*sort)() = nullptr; // null: shown in list order
+  // One row per record, no final "\n".
+  void (*build_text)(context &, std::string &) = nullptr;
+  int (*row_count)(context &) = nullptr;
+  record *(*at_row)(context &, int row) = nullptr;
   // A new record as 'C' makes it, or null (after saying why).
-  record *(*create)(area_class &area);
+  record *(*create)(context &) = nullptr;
   // The record's editor.
-  int16_t (*edit)(record &r);
+  int16_t (*edit)(context &, record &r) = nullptr;
   // Fills a new record from the edited one; null when the list has no copy.
-  void (*copy)(record &copy, const record &edited);
+  void (*copy)(record &copy, const record &edited) = nullptr;
   // Asks before a delete; null: the editor's key is the decision.
-  bool (*confirm_delete)(area_class &area, const record &r);
-  void (*destroy)(record *r);
+  bool (*confirm_delete)(context &, const record &r) = nullptr;
+  void (*destroy)(context &, record *r) = nullptr;
 };
 
 // Shared by the lists and their tests.
@@ -48,19 +67,21 @@ int16_t show_rows(const list_window &window, const std::string &rows,
 } // namespace list_parts
 
 // Runs a list until Esc (or Enter on an empty list). The bar starts on
-// row 0 and then stays on the row last opened, created or copied from,
-// one up after a delete.
-template <typename record>
-void run_record_list(area_class &area, const list_rules<record> &rules) {
+// row 0; a list that remembers its row keeps it on the row last opened,
+// created (as after_create says) or copied from, one up after a delete.
+template <typename record, typename context>
+void run_record_list(context &list, const list_rules<record, context> &rules) {
   int16_t remembered = 0;
   std::string rows;
   for (;;) {
     if (rules.sort != nullptr)
       rules.sort();
     rows.clear();
-    rules.build_text(rows);
-    int count = rules.row_count();
-    if (remembered >= count)
+    rules.build_text(list, rows);
+    int count = rules.row_count(list);
+    if (!rules.remembers_row)
+      remembered = 0;
+    else if (remembered >= count)
       remembered = static_cast<int16_t>(count > 0 ? count - 1 : 0);
     int16_t bar = remembered;
     int16_t result = list_parts::show_rows(rules.window, rows, remembered, bar);
@@ -69,32 +90,35 @@ void run_record_list(area_class &area, const list_rules<record> &rules) {
 
     record *target;
     if (result == -2) {
-      target = rules.create(area);
-      if (target == nullptr) {
+      target = rules.create(list);
+      if (rules.after_create == created_bar::first_row)
+        remembered = 0;
+      else if (target == nullptr)
         remembered = bar;
+      else
+        remembered = static_cast<int16_t>(rules.row_count(list) - 1);
+      if (target == nullptr)
         continue;
-      }
-      remembered = static_cast<int16_t>(rules.row_count() - 1);
     } else {
       remembered = result;
-      target = rules.at_row(result);
+      target = rules.at_row(list, result);
       if (target == nullptr)
         continue;
     }
 
-    int16_t outcome = rules.edit(*target);
+    int16_t outcome = rules.edit(list, *target);
     if (outcome == editor_delete) {
       if (rules.confirm_delete != nullptr &&
-          !rules.confirm_delete(area, *target))
+          !rules.confirm_delete(list, *target))
         continue;
-      rules.destroy(target);
+      rules.destroy(list, target);
       if (remembered > 0)
         remembered--;
     } else if (outcome == editor_deleted_itself) {
       if (remembered > 0)
         remembered--;
     } else if (outcome == editor_copy && rules.copy != nullptr) {
-      record *copy = rules.create(area);
+      record *copy = rules.create(list);
       if (copy != nullptr)
         rules.copy(*copy, *target);
     }

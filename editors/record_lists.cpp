@@ -11,20 +11,6 @@
 
 namespace {
 
-template <typename record> int count_records(const record *head) {
-  int count = 0;
-  for (const record *p = head; p != nullptr; p = p->next)
-    count++;
-  return count;
-}
-
-template <typename record> record *record_at(record *head, int row) {
-  record *p = head;
-  for (int i = 0; p != nullptr && i < row; i++)
-    p = p->next;
-  return p;
-}
-
 template <typename record>
 void record_rows(std::string &text, const record *head,
                  const char *(*name_of)(const record &)) {
@@ -50,21 +36,27 @@ const char *mobile_name(const mob_class &mobile) {
 void sort_mobiles() {
   sort_by_vnum(mob_list);
 }
-int mobile_count() {
-  return count_records(mob_list);
+void mobile_rows(area_class &, std::string &text) {
+  mobile_list_text(text);
 }
-mob_class *mobile_at(int row) {
-  return record_at(mob_list, row);
+int mobile_count(area_class &) {
+  return node_count(mob_list);
+}
+mob_class *mobile_at(area_class &, int row) {
+  return node_at(mob_list, row);
 }
 mob_class *create_mobile(area_class &area) {
   int16_t vnum = free_vnum(area, mob_list);
   return vnum < 0 ? nullptr : new mob_class(vnum);
 }
+int16_t edit_mobile(area_class &, mob_class &mobile) {
+  return mobile_editor(mobile);
+}
 bool confirm_mobile_delete(area_class &area, const mob_class &mobile) {
   return ask_delete(area, "Mobile", mobile.vnum,
                     mobile_references(mobile.vnum));
 }
-void destroy_mobile(mob_class *mobile) {
+void destroy_mobile(area_class &, mob_class *mobile) {
   // Kept shop or special lines of a mobile that is gone would stop the
   // server ("Get_mob_index: bad vnum").
   drop_kept_shops(mobile->vnum);
@@ -72,18 +64,20 @@ void destroy_mobile(mob_class *mobile) {
   delete mobile;
 }
 
-const list_rules<mob_class> mobile_rules = {
-    {21, 59, 4, 12, "Press 'C' to Create a Mobile", 26},
-    sort_mobiles,
-    mobile_list_text,
-    mobile_count,
-    mobile_at,
-    create_mobile,
-    mobile_editor,
-    copy_mobile,
-    confirm_mobile_delete,
-    destroy_mobile,
-};
+list_rules<mob_class, area_class> mobile_rules() {
+  list_rules<mob_class, area_class> rules;
+  rules.window = {21, 59, 4, 12, "Press 'C' to Create a Mobile", 26};
+  rules.sort = sort_mobiles;
+  rules.build_text = mobile_rows;
+  rules.row_count = mobile_count;
+  rules.at_row = mobile_at;
+  rules.create = create_mobile;
+  rules.edit = edit_mobile;
+  rules.copy = copy_mobile;
+  rules.confirm_delete = confirm_mobile_delete;
+  rules.destroy = destroy_mobile;
+  return rules;
+}
 
 // Objects.
 
@@ -93,35 +87,43 @@ const char *object_name(const obj_class &object) {
 void sort_objects() {
   sort_by_vnum(obj_list);
 }
-int object_count() {
-  return count_records(obj_list);
+void object_rows(area_class &, std::string &text) {
+  object_list_text(text);
 }
-obj_class *object_at(int row) {
-  return record_at(obj_list, row);
+int object_count(area_class &) {
+  return node_count(obj_list);
+}
+obj_class *object_at(area_class &, int row) {
+  return node_at(obj_list, row);
 }
 obj_class *create_object(area_class &area) {
   int16_t vnum = free_vnum(area, obj_list);
   return vnum < 0 ? nullptr : new obj_class(vnum);
 }
+int16_t edit_object(area_class &, obj_class &object) {
+  return object_editor(object);
+}
 bool confirm_object_delete(area_class &area, const obj_class &object) {
   return ask_delete(area, "Object", object.vnum, object_references(object));
 }
-void destroy_object(obj_class *object) {
+void destroy_object(area_class &, obj_class *object) {
   delete object;
 }
 
-const list_rules<obj_class> object_rules = {
-    {21, 59, 8, 15, "Press 'C' to Create a Object", 26},
-    sort_objects,
-    object_list_text,
-    object_count,
-    object_at,
-    create_object,
-    object_editor,
-    nullptr,
-    confirm_object_delete,
-    destroy_object,
-};
+// Objects have no copy.
+list_rules<obj_class, area_class> object_rules() {
+  list_rules<obj_class, area_class> rules;
+  rules.window = {21, 59, 8, 15, "Press 'C' to Create a Object", 26};
+  rules.sort = sort_objects;
+  rules.build_text = object_rows;
+  rules.row_count = object_count;
+  rules.at_row = object_at;
+  rules.create = create_object;
+  rules.edit = edit_object;
+  rules.confirm_delete = confirm_object_delete;
+  rules.destroy = destroy_object;
+  return rules;
+}
 
 // Rooms. A room's door and random resets name only it and go with it.
 
@@ -131,15 +133,21 @@ const char *room_name(const room_class &room) {
 void sort_rooms() {
   sort_by_vnum(room_list);
 }
-int room_count() {
-  return count_records(room_list);
+void room_rows(area_class &, std::string &text) {
+  room_list_text(text);
 }
-room_class *room_at(int row) {
-  return record_at(room_list, row);
+int room_count(area_class &) {
+  return node_count(room_list);
+}
+room_class *room_at(area_class &, int row) {
+  return node_at(room_list, row);
 }
 room_class *create_room(area_class &area) {
   int16_t vnum = free_vnum(area, room_list);
   return vnum < 0 ? nullptr : new room_class(vnum);
+}
+int16_t edit_room(area_class &, room_class &room) {
+  return room_editor(room);
 }
 bool confirm_room_delete(area_class &area, const room_class &room) {
   return ask_delete(area, "Room", room.vnum, room_references(room));
@@ -153,7 +161,7 @@ void destroy_resets_of_room(reset_class *list, int16_t vnum) {
     reset = next;
   }
 }
-void destroy_room(room_class *room) {
+void destroy_room(area_class &, room_class *room) {
   int16_t vnum = room->vnum;
   delete room;
   // Another room of the same vnum keeps them.
@@ -163,18 +171,20 @@ void destroy_room(room_class *room) {
   destroy_resets_of_room(random_resets, vnum);
 }
 
-const list_rules<room_class> room_rules = {
-    {21, 59, 2, 10, "Press 'C' to Create a Room", 27},
-    sort_rooms,
-    room_list_text,
-    room_count,
-    room_at,
-    create_room,
-    room_editor,
-    copy_room,
-    confirm_room_delete,
-    destroy_room,
-};
+list_rules<room_class, area_class> room_rules() {
+  list_rules<room_class, area_class> rules;
+  rules.window = {21, 59, 2, 10, "Press 'C' to Create a Room", 27};
+  rules.sort = sort_rooms;
+  rules.build_text = room_rows;
+  rules.row_count = room_count;
+  rules.at_row = room_at;
+  rules.create = create_room;
+  rules.edit = edit_room;
+  rules.copy = copy_room;
+  rules.confirm_delete = confirm_room_delete;
+  rules.destroy = destroy_room;
+  return rules;
+}
 
 } // namespace
 
@@ -189,11 +199,11 @@ void room_list_text(std::string &text) {
 }
 
 void mobile_list_screen(area_class &area) {
-  run_record_list(area, mobile_rules);
+  run_record_list(area, mobile_rules());
 }
 void object_list_screen(area_class &area) {
-  run_record_list(area, object_rules);
+  run_record_list(area, object_rules());
 }
 void room_list_screen(area_class &area) {
-  run_record_list(area, room_rules);
+  run_record_list(area, room_rules());
 }

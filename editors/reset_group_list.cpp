@@ -13,20 +13,63 @@ const list_window equipment_window = {
 const list_window inventory_window = {
     21, 59, 8, 15, "Press 'C' to Add a Give Reset", 26};
 
-int member_rows(reset_class &m_reset, char letter, std::string &rows) {
+// What the list runs over: the 'E' or the 'G' resets of the group.
+struct group_view {
+  reset_class &m_reset;
+  char letter;
+};
+
+void member_rows(group_view &group, std::string &rows) {
   util_class util;
-  int count = 0;
-  for (reset_class *p = m_reset.next; p != nullptr && p->command != 'M';
+  for (reset_class *p = group.m_reset.next; p != nullptr && p->command != 'M';
        p = p->next) {
-    if (p->command != letter)
+    if (p->command != group.letter)
       continue;
     const obj_class *object = find_obj(p->arg1);
     util.add_list_line(rows, p->arg1,
                        object == nullptr ? "(Unknown)"
                                          : object->short_description);
-    count++;
   }
+}
+
+int member_count(group_view &group) {
+  int count = 0;
+  for (const reset_class *p = group.m_reset.next;
+       p != nullptr && p->command != 'M'; p = p->next)
+    if (p->command == group.letter)
+      count++;
   return count;
+}
+
+reset_class *member_at(group_view &group, int row) {
+  return group_member(group.m_reset, group.letter, row);
+}
+
+reset_class *create_member(group_view &group) {
+  return insert_reset_after(group.letter, &group.m_reset);
+}
+
+int16_t edit_member(group_view &group, reset_class &member) {
+  return group.letter == 'E' ? equipment_reset_editor(member)
+                             : give_reset_editor(member);
+}
+
+void destroy_member(group_view &, reset_class *member) {
+  delete member;
+}
+
+// In list order, no copy; a new member is the group's first.
+list_rules<reset_class, group_view> group_rules(char letter) {
+  list_rules<reset_class, group_view> rules;
+  rules.window = letter == 'E' ? equipment_window : inventory_window;
+  rules.after_create = created_bar::first_row;
+  rules.build_text = member_rows;
+  rules.row_count = member_count;
+  rules.at_row = member_at;
+  rules.create = create_member;
+  rules.edit = edit_member;
+  rules.destroy = destroy_member;
+  return rules;
 }
 
 } // namespace
@@ -48,35 +91,6 @@ int group_size(const reset_class &m_reset) {
 }
 
 void reset_group_list(reset_class &m_reset, char letter) {
-  const list_window &window =
-      letter == 'E' ? equipment_window : inventory_window;
-  int16_t remembered = 0;
-  std::string rows;
-  for (;;) {
-    rows.clear();
-    int count = member_rows(m_reset, letter, rows);
-    if (remembered >= count)
-      remembered = static_cast<int16_t>(count > 0 ? count - 1 : 0);
-    int16_t bar = remembered;
-    int16_t result = list_parts::show_rows(window, rows, remembered, bar);
-    if (result == -1)
-      return;
-    reset_class *member;
-    if (result == -2) {
-      member = insert_reset_after(letter, &m_reset);
-      remembered = 0;
-    } else {
-      remembered = result;
-      member = group_member(m_reset, letter, result);
-      if (member == nullptr)
-        continue;
-    }
-    int16_t outcome = letter == 'E' ? equipment_reset_editor(*member)
-                                    : give_reset_editor(*member);
-    if (outcome == editor_delete)
-      delete member;
-    if ((outcome == editor_delete || outcome == editor_deleted_itself) &&
-        remembered > 0)
-      remembered--;
-  }
+  group_view group = {m_reset, letter};
+  run_record_list(group, group_rules(letter));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "area/records.h"
+#include "area/texts.h"
 #include "editors/delete_question.h"
 #include "editors/record_list.h"
 #include "editors/record_lists.h"
@@ -36,7 +37,7 @@ public:
       start = static_cast<uint32_t>(names.size());
       // A line break in a name would split its row in two.
       for (const char *c = text_or_empty(name_of(*p)); *c != '\0'; c++)
-        names.push_back(*c == '\n' || *c == '\r' ? ' ' : *c);
+        names.push_back(line_break_as_blank(*c));
       names.push_back('\0');
     }
   }
@@ -107,84 +108,104 @@ reset_class *reset_at(reset_class *list, int row, bool only_m) {
 
 // Mob resets: only the 'M' resets show; their group goes with them.
 
-int mob_reset_count() {
+void mob_reset_rows(area_class &, std::string &text) {
+  mob_reset_list_text(text);
+}
+int mob_reset_count(area_class &) {
   return count_resets(mob_resets, true);
 }
-reset_class *mob_reset_at(int row) {
+reset_class *mob_reset_at(area_class &, int row) {
   return reset_at(mob_resets, row, true);
 }
 reset_class *create_mob_reset(area_class &) {
   return append_reset('M');
 }
+int16_t edit_mob_reset(area_class &, reset_class &m_reset) {
+  return mob_reset_editor(m_reset);
+}
 bool confirm_mob_reset_delete(area_class &area, const reset_class &m_reset) {
   return ask_delete_mob_reset(area, m_reset);
 }
+void destroy_mob_reset(area_class &, reset_class *m_reset) {
+  delete_mob_reset_group(m_reset);
+}
 
-const list_rules<reset_class> mob_reset_rules = {
-    {11, 70, 1, 9, "Press 'C' to Create a Mob Reset", 25},
-    nullptr,
-    mob_reset_list_text,
-    mob_reset_count,
-    mob_reset_at,
-    create_mob_reset,
-    mob_reset_editor,
-    nullptr,
-    confirm_mob_reset_delete,
-    delete_mob_reset_group,
-};
+// The reset lists are shown in list order and have no copy.
+list_rules<reset_class, area_class> mob_reset_rules() {
+  list_rules<reset_class, area_class> rules;
+  rules.window = {11, 70, 1, 9, "Press 'C' to Create a Mob Reset", 25};
+  rules.build_text = mob_reset_rows;
+  rules.row_count = mob_reset_count;
+  rules.at_row = mob_reset_at;
+  rules.create = create_mob_reset;
+  rules.edit = edit_mob_reset;
+  rules.confirm_delete = confirm_mob_reset_delete;
+  rules.destroy = destroy_mob_reset;
+  return rules;
+}
 
-// Object resets.
+// Object resets: the editor's '*' is the decision.
 
-int object_reset_count() {
+void object_reset_rows(area_class &, std::string &text) {
+  object_reset_list_text(text);
+}
+int object_reset_count(area_class &) {
   return count_resets(obj_resets, false);
 }
-reset_class *object_reset_at(int row) {
+reset_class *object_reset_at(area_class &, int row) {
   return reset_at(obj_resets, row, false);
 }
 reset_class *create_object_reset(area_class &) {
   return append_reset('O');
 }
-void destroy_reset(reset_class *reset) {
+int16_t edit_object_reset(area_class &, reset_class &reset) {
+  return object_reset_editor(reset);
+}
+void destroy_reset(area_class &, reset_class *reset) {
   delete reset;
 }
 
-const list_rules<reset_class> object_reset_rules = {
-    {11, 70, 1, 9, "Press 'C' to Create an Object Reset", 23},
-    nullptr,
-    object_reset_list_text,
-    object_reset_count,
-    object_reset_at,
-    create_object_reset,
-    object_reset_editor,
-    nullptr,
-    nullptr,
-    destroy_reset,
-};
+list_rules<reset_class, area_class> object_reset_rules() {
+  list_rules<reset_class, area_class> rules;
+  rules.window = {11, 70, 1, 9, "Press 'C' to Create an Object Reset", 23};
+  rules.build_text = object_reset_rows;
+  rules.row_count = object_reset_count;
+  rules.at_row = object_reset_at;
+  rules.create = create_object_reset;
+  rules.edit = edit_object_reset;
+  rules.destroy = destroy_reset;
+  return rules;
+}
 
 // Put resets: an object into a container.
 
-int put_reset_count() {
+void put_reset_rows(area_class &, std::string &text) {
+  put_reset_list_text(text);
+}
+int put_reset_count(area_class &) {
   return count_resets(put_resets, false);
 }
-reset_class *put_reset_at(int row) {
+reset_class *put_reset_at(area_class &, int row) {
   return reset_at(put_resets, row, false);
 }
 reset_class *create_put_reset(area_class &) {
   return append_reset('P');
 }
+int16_t edit_put_reset(area_class &, reset_class &reset) {
+  return put_reset_editor(reset);
+}
 
-const list_rules<reset_class> put_reset_rules = {
-    {11, 70, 1, 9, "Press 'C' to Create a Put Reset", 25},
-    nullptr,
-    put_reset_list_text,
-    put_reset_count,
-    put_reset_at,
-    create_put_reset,
-    put_reset_editor,
-    nullptr,
-    nullptr,
-    destroy_reset,
-};
+list_rules<reset_class, area_class> put_reset_rules() {
+  list_rules<reset_class, area_class> rules;
+  rules.window = {11, 70, 1, 9, "Press 'C' to Create a Put Reset", 25};
+  rules.build_text = put_reset_rows;
+  rules.row_count = put_reset_count;
+  rules.at_row = put_reset_at;
+  rules.create = create_put_reset;
+  rules.edit = edit_put_reset;
+  rules.destroy = destroy_reset;
+  return rules;
+}
 
 } // namespace
 
@@ -210,11 +231,11 @@ void put_reset_list_text(std::string &text) {
 }
 
 void mob_reset_list_screen(area_class &area) {
-  run_record_list(area, mob_reset_rules);
+  run_record_list(area, mob_reset_rules());
 }
 void object_reset_list_screen(area_class &area) {
-  run_record_list(area, object_reset_rules);
+  run_record_list(area, object_reset_rules());
 }
 void put_reset_list_screen(area_class &area) {
-  run_record_list(area, put_reset_rules);
+  run_record_list(area, put_reset_rules());
 }

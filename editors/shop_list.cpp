@@ -8,10 +8,11 @@
 
 namespace {
 
-const list_window shop_window = {21, 59, 15, 12, "Press 'C' to Create a Shop",
-                                 27};
+void shop_rows(area_class &, std::string &text) {
+  shop_list_text(text);
+}
 
-int shop_count() {
+int shop_count(area_class &) {
   int count = 0;
   for (const mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
     if (mob->shop != nullptr)
@@ -19,7 +20,7 @@ int shop_count() {
   return count;
 }
 
-mob_class *keeper_at(int row) {
+mob_class *keeper_at(area_class &, int row) {
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
     if (mob->shop != nullptr && row-- == 0)
       return mob;
@@ -54,6 +55,38 @@ bool same_shop(const shop_entry &a, const shop_entry &b) {
          a.open_hour == b.open_hour && a.close_hour == b.close_hour;
 }
 
+// A kept shop line for this keeper would win over the builder's change in
+// the server.
+int16_t edit_shop(area_class &, mob_class &keeper) {
+  shop_entry before = *keeper.shop;
+  int16_t outcome = shop_editor(keeper);
+  if (outcome != editor_delete && !same_shop(before, *keeper.shop))
+    drop_kept_shops(keeper.vnum);
+  return outcome;
+}
+
+// The shop goes; the mobile stays.
+void destroy_shop(area_class &, mob_class *keeper) {
+  delete keeper->shop;
+  keeper->shop = nullptr;
+  drop_kept_shops(keeper->vnum);
+}
+
+// Not sorted: the rows follow mob_list. A new shop's keeper can stand on
+// any row, so the bar goes back to the first.
+list_rules<mob_class, area_class> shop_rules() {
+  list_rules<mob_class, area_class> rules;
+  rules.window = {21, 59, 15, 12, "Press 'C' to Create a Shop", 27};
+  rules.after_create = created_bar::first_row;
+  rules.build_text = shop_rows;
+  rules.row_count = shop_count;
+  rules.at_row = keeper_at;
+  rules.create = new_keeper;
+  rules.edit = edit_shop;
+  rules.destroy = destroy_shop;
+  return rules;
+}
+
 } // namespace
 
 void shop_list_text(std::string &text) {
@@ -64,39 +97,5 @@ void shop_list_text(std::string &text) {
 }
 
 void shop_list_screen(area_class &area) {
-  int16_t remembered = 0;
-  std::string rows;
-  for (;;) {
-    rows.clear();
-    shop_list_text(rows);
-    int count = shop_count();
-    if (remembered >= count)
-      remembered = static_cast<int16_t>(count > 0 ? count - 1 : 0);
-    int16_t bar = remembered;
-    int16_t result = list_parts::show_rows(shop_window, rows, remembered, bar);
-    if (result == -1)
-      return;
-    mob_class *keeper;
-    if (result == -2) {
-      remembered = 0;
-      keeper = new_keeper(area);
-    } else {
-      remembered = result;
-      keeper = keeper_at(result);
-    }
-    if (keeper == nullptr)
-      continue;
-    shop_entry before = *keeper->shop;
-    // A kept shop line for this keeper would win over the builder's change
-    // in the server.
-    if (shop_editor(*keeper) == editor_delete) {
-      delete keeper->shop;
-      keeper->shop = nullptr;
-      drop_kept_shops(keeper->vnum);
-      if (remembered > 0)
-        remembered--;
-    } else if (!same_shop(before, *keeper->shop)) {
-      drop_kept_shops(keeper->vnum);
-    }
-  }
+  run_record_list(area, shop_rules());
 }
