@@ -359,6 +359,17 @@ add_demo_area() {
     fail "$1: cannot copy the demo area"
 }
 
+# load_demo_area NAME: the demo area put into the run's folder and loaded
+# from the main menu, which then shows again with the bar on Load.
+load_demo_area() {
+  add_demo_area "$1"
+  wait_for "$1" "the main menu" main_menu_with_bar 0
+  keys "$1" Down Enter
+  wait_for "$1" "the list of area files" screen_has "HARBOUR.ARE"
+  keys "$1" Enter
+  wait_for "$1" "the main menu after the load" main_menu_with_bar 1
+}
+
 # The main menu of the program, with the bar on entry BAR (0 to 6).
 main_menu_entries=("Create a New Area" "Load an Area" "Edit Current Area"
   "Save Area" "Walk-Through Mode" "Credits" "Exit")

@@ -11,13 +11,8 @@ source "$(dirname "$0")/e2e_support.bash" "$@"
 
 run=rooms
 start_run $run
-add_demo_area $run
 world=$e2e_work/$run/world
-wait_for $run "the main menu" main_menu_with_bar 0
-keys $run Down Enter
-wait_for $run "the list of area files" screen_has "HARBOUR.ARE"
-keys $run Enter
-wait_for $run "the main menu after the load" main_menu_with_bar 1
+load_demo_area $run
 
 keys $run Down Down Down Enter
 wait_for $run "the gate" screen_has "[4200] The Harbour Gate"

@@ -11,16 +11,6 @@ source "$(dirname "$0")/e2e_support.bash" "$@"
 
 demo_area=$e2e_source/demo/HARBOUR.ARE
 
-# load_demo NAME: the demo area loaded from the main menu.
-load_demo() {
-  add_demo_area "$1"
-  wait_for "$1" "the main menu" main_menu_with_bar 0
-  keys "$1" Down Enter
-  wait_for "$1" "the list of area files" screen_has "HARBOUR.ARE"
-  keys "$1" Enter
-  wait_for "$1" "the menu after the load" main_menu_with_bar 1
-}
-
 # walk_and_create NAME: a new room west of the gate in walk-through mode.
 walk_and_create() {
   keys "$1" Down Down Down Enter
@@ -44,7 +34,7 @@ normal_screen_has() {
 
 # --- SIGHUP in walk-through mode after a change.
 start_run walk
-load_demo walk
+load_demo_area walk
 walk_and_create walk
 pid=$(program_pid walk) || exit 1
 kill -HUP "$pid"
@@ -92,7 +82,7 @@ status=$(wait_exit "$session") || exit 1
 
 # --- SIGTERM inside the area edit menu: the visit alone counts.
 start_run edit
-load_demo edit
+load_demo_area edit
 keys edit Down Enter
 wait_for edit "the area edit menu" screen_has "Edit Mobiles"
 pid=$(program_pid edit) || exit 1
@@ -109,7 +99,7 @@ cmp -s "$e2e_work/edit/world/HARBOUR.SAV" "$e2e_work/edit/world/HARBOUR.TLV" ||
 
 # --- SIGHUP at the main menu right after a load: nothing to keep.
 start_run loaded
-load_demo loaded
+load_demo_area loaded
 pid=$(program_pid loaded) || exit 1
 kill -HUP "$pid"
 status=$(wait_exit loaded) || exit 1
@@ -120,7 +110,7 @@ only_files "$e2e_work/loaded/world" HARBOUR.ARE HARBOUR.TLV
 
 # --- The connection drops for real (the terminal goes, SIGHUP comes).
 start_run dropped
-load_demo dropped
+load_demo_area dropped
 walk_and_create dropped
 pid=$(program_pid dropped) || exit 1
 tmux_ kill-session -t dropped

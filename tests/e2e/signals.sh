@@ -38,12 +38,7 @@ ends_restored other QUIT USR1 USR2 ALRM PIPE XCPU VTALRM PROF
 
 # --- Inside a walk-through line, halfway typed: the same.
 start_run walk
-add_demo_area walk
-wait_for walk "the main menu" main_menu_with_bar 0
-keys walk Down Enter
-wait_for walk "the list of area files" screen_has "HARBOUR.ARE"
-keys walk Enter
-wait_for walk "the menu after the load" main_menu_with_bar 1
+load_demo_area walk
 keys walk Down Down Down Enter
 wait_for walk "the first room" screen_has "[4200] The Harbour Gate"
 keys walk -l "nor"

@@ -35,10 +35,10 @@ int main() {
   }
   for (int row = 1; row <= screen_rows; row++) {
     for (int column = 1; column <= screen_columns; column++)
-      put_utf8(cp437_to_unicode(console_cell(column, row).character));
+      put_utf8(cp437_to_unicode(headless_cell(column, row).character));
     putchar('\t');
     for (int column = 1; column <= screen_columns; column++)
-      printf("%x", console_cell(column, row).attribute & 0x0f);
+      printf("%x", headless_cell(column, row).attribute & 0x0f);
     putchar('\n');
   }
   return 0;
