@@ -13,6 +13,7 @@
 #include "area/area_file.h"
 #include "area/emergency_copy.h"
 #include "area/records.h"
+#include "area/texts.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "ui/s_menu.h"
@@ -195,11 +196,6 @@ bool most_common_hundred(int16_t &hundred) {
   return true;
 }
 
-std::string backup_name(const char *file_name) {
-  std::string name = text_or_empty(file_name);
-  return name.substr(0, name.find('.')) + ".TLV";
-}
-
 bool save_current_area(area_class &area) {
   if (!may_replace_area_file(area))
     return false;
@@ -277,8 +273,7 @@ void load_area(area_class &area) {
   for (size_t i = 0; i < names.size(); i++) {
     if (i > 0)
       joined += '\n';
-    for (char c : names[i])
-      joined += c == '\n' || c == '\r' ? ' ' : c;
+    joined += on_one_line(names[i]);
   }
   std::vector<char> text(joined.begin(), joined.end());
   text.push_back('\0');

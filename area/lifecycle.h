@@ -38,7 +38,5 @@ char *check_file_name(char *name);
 // counted in list order over at most ten hundreds, the first to enter
 // winning a tie; false when there are no such records.
 bool most_common_hundred(int16_t &hundred);
-// The file name up to its first "." followed by ".TLV".
-std::string backup_name(const char *file_name);
 
 #endif

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "area/texts.h"
 #include "console/console.h"
 #include "ui/util_class.h"
 
@@ -37,11 +38,6 @@ void unget_char(int c, FILE *stream) {
   if (c == '\n')
     count_line(-1);
   ungetc(c, stream);
-}
-
-bool is_blank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
 }
 
 bool is_digit(int c) {

@@ -5,6 +5,7 @@
 
 #include "area/area_file.h"
 #include "area/records.h"
+#include "area/texts.h"
 #include "console/files.h"
 
 namespace {
@@ -38,11 +39,7 @@ unsigned long flags(uint32_t value) {
 // end of its line, so a line break inside one would turn the rest of the
 // name into data.
 std::string comment(const char *text) {
-  std::string line = text_or_empty(text);
-  for (char &c : line)
-    if (c == '\n' || c == '\r')
-      c = ' ';
-  return line;
+  return on_one_line(text_or_empty(text));
 }
 
 // A dice word as the game reads it; a record made here has none yet.
@@ -90,19 +87,22 @@ void write_helps(area_writer &out) {
 
 void write_mobiles(area_writer &out) {
   out.put("\n\n#MOBILES\n");
-  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
-    out.put("#%i\n%s~\n%s~\n%s\n~\n%s\n~\n%lu %lu %i S\n%i %i %i %s %s\n%i "
-            "%i\n%i %i %i\n",
-            mob->vnum, text_or_empty(mob->names),
-            text_or_empty(mob->short_description),
-            text_or_empty(mob->long_description),
-            text_or_empty(mob->look_description), flags(mob->action_flags),
-            flags(mob->affect_flags), mob->alignment, mob->level,
-            static_cast<int>(mob->hitroll), static_cast<int>(mob->armor),
-            dice(mob->hit_dice), dice(mob->damage_dice),
-            static_cast<int>(mob->gold), static_cast<int>(mob->experience),
-            static_cast<int>(mob->position),
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next) {
+    out.put("#%i\n", mob->vnum);
+    out.put("%s~\n", text_or_empty(mob->names));
+    out.put("%s~\n", text_or_empty(mob->short_description));
+    out.put("%s\n~\n", text_or_empty(mob->long_description));
+    out.put("%s\n~\n", text_or_empty(mob->look_description));
+    out.put("%lu %lu %i S\n", flags(mob->action_flags),
+            flags(mob->affect_flags), mob->alignment);
+    out.put("%i %i %i %s %s\n", mob->level, static_cast<int>(mob->hitroll),
+            static_cast<int>(mob->armor), dice(mob->hit_dice),
+            dice(mob->damage_dice));
+    out.put("%i %i\n", static_cast<int>(mob->gold),
+            static_cast<int>(mob->experience));
+    out.put("%i %i %i\n", static_cast<int>(mob->position),
             static_cast<int>(mob->default_position), mob->sex);
+  }
 }
 
 void write_extra_descriptions(area_writer &out, const extra_desc *extra) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "area/texts.h"
 #include "console/console.h"
 #include "ui/util_class.h"
 
@@ -42,10 +43,6 @@ void util_class::put_number(int16_t value, int16_t left, int16_t row,
 namespace {
 
 const int field_colour = 15;
-
-bool is_trailing_white(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 bool is_digit(int key) {
   return key >= '0' && key <= '9';
@@ -256,7 +253,8 @@ char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
   }
 
   console_show_cursor(false);
-  while (length > 1 && is_trailing_white(scratch_buffer[length - 1]))
+  while (length > 1 &&
+         is_blank(static_cast<unsigned char>(scratch_buffer[length - 1])))
     length--;
   scratch_buffer[length] = '\0';
   char *result = static_cast<char *>(malloc(length + 1));

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cstring>
 
+#include "area/texts.h"
 #include "ui/util_class.h"
 
 bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
+  return is_blank(static_cast<unsigned char>(c));
 }
 
 const char *argument_text() {

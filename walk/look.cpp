@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "area/item_types.h"
 #include "console/console.h"
 #include "walk/arguments.h"
 #include "walk/commands.h"
@@ -17,11 +18,12 @@ namespace {
 const char *const not_here = "You do not see that here.\n";
 
 void print_container_state(const obj_class &object) {
-  int bits = object.values[1];
-  console_print_format(
-      "(%s, %s, %s, %s)", bits & 0x1 ? "Closeable" : "Not Closeable",
-      bits & 0x2 ? "Pickproof" : "Not Pickproof",
-      bits & 0x4 ? "Closed" : "Open", bits & 0x8 ? "Locked" : "Not Locked");
+  int32_t bits = object.values[item::container_bits_value];
+  console_print_format("(%s, %s, %s, %s)",
+                       bits & item::closeable ? "Closeable" : "Not Closeable",
+                       bits & item::pickproof ? "Pickproof" : "Not Pickproof",
+                       bits & item::closed ? "Closed" : "Open",
+                       bits & item::locked ? "Locked" : "Not Locked");
 }
 
 void look_in(const room_class &room) {
@@ -39,7 +41,7 @@ void look_in(const room_class &room) {
   const obj_class &object = *find_obj(found->arg1);
   print_capitalised_short(object.short_description);
   console_print(" contains: ");
-  if (object.item_type == 15)
+  if (object.item_type == item::container)
     print_container_state(object);
   console_print("\n");
 
@@ -174,16 +176,17 @@ void look_at(const room_class &room, const std::string &word, int count) {
 
 } // namespace
 
-void look_command(const room_class &room) {
+room_class *look_command(area_class &, room_class &room) {
   std::string word;
   int count;
   if (!take_argument_word(word, count)) {
     empty_argument();
     print_room_view(room);
-    return;
+    return &room;
   }
   if (strcasecmp(word.c_str(), "in") == 0 || strcasecmp(word.c_str(), "i") == 0)
     look_in(room);
   else
     look_at(room, word, count);
+  return &room;
 }
