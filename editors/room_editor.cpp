@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "area/texts.h"
 #include "editors/editor_screen.h"
 #include "editors/exit_editor.h"
 #include "editors/extra_descriptions.h"
@@ -69,10 +70,7 @@ void show_keywords(room_class &room, const value_cell<room_class> &cell) {
     if (i < shown) {
       // Keywords read from a file may hold a line break; it shows as a
       // blank.
-      text = text_or_empty(e->keywords);
-      for (char &c : text)
-        if (c == '\n' || c == '\r')
-          c = ' ';
+      text = on_one_line(text_or_empty(e->keywords));
       e = e->next;
     } else if (i == shown && count > shown) {
       char more[32];
