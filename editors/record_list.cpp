@@ -1,6 +1,7 @@
 // The parts of the list loop that do not depend on the kind of record.
 #include "editors/record_list.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace list_parts {
@@ -21,6 +22,12 @@ int16_t show_rows(const list_window &window, const std::string &rows,
   int16_t result = list->run(start);
   bar = list->current;
   return result;
+}
+
+int rows_in(const std::string &rows) {
+  if (rows.empty())
+    return 0;
+  return 1 + static_cast<int>(std::count(rows.begin(), rows.end(), '\n'));
 }
 
 } // namespace list_parts

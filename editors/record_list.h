@@ -41,8 +41,10 @@ template <typename record, typename context> struct list_rules {
   bool remembers_row = true;
   created_bar after_create = created_bar::last_row;
   void (*sort)() = nullptr; // null: shown in list order
-  // One row per record, no final "\n".
+  // One row per record, never empty, no final "\n": the rows are counted
+  // from the text, which saves a walk of a long list at every showing.
   void (*build_text)(context &, std::string &) = nullptr;
+  // The rows after 'C', when the text is not built yet.
   int (*row_count)(context &) = nullptr;
   record *(*at_row)(context &, int row) = nullptr;
   // A new record as 'C' makes it, or null (after saying why).
@@ -64,6 +66,8 @@ void no_free_vnum(util_class &util);
 // result of the list and, through bar, the row the bar stood on.
 int16_t show_rows(const list_window &window, const std::string &rows,
                   int16_t start, int16_t &bar);
+// The rows of a list text: none when it is empty.
+int rows_in(const std::string &rows);
 } // namespace list_parts
 
 // Runs a list until Esc (or Enter on an empty list). The bar starts on
@@ -78,7 +82,7 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
       rules.sort();
     rows.clear();
     rules.build_text(list, rows);
-    int count = rules.row_count(list);
+    int count = list_parts::rows_in(rows);
     if (!rules.remembers_row)
       remembered = 0;
     else if (remembered >= count)
