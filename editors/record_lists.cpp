@@ -19,6 +19,25 @@ void record_rows(std::string &text, const record *head,
     util.add_list_line(text, p->vnum, name_of(*p));
 }
 
+// The rows of a list sorted by vnum as it is shown. A list that is in
+// order already, as on every return from an editor that moved no vnum,
+// costs one walk: the rows are built while the order is checked, and only
+// a list found out of order is sorted and built again.
+template <typename record>
+void sorted_record_rows(std::string &text, record *&head,
+                        const char *(*name_of)(const record &)) {
+  util_class util;
+  for (const record *p = head; p != nullptr; p = p->next) {
+    util.add_list_line(text, p->vnum, name_of(*p));
+    if (p->next != nullptr && p->next->vnum < p->vnum) {
+      sort_by_vnum(head);
+      text.clear();
+      record_rows(text, head, name_of);
+      return;
+    }
+  }
+}
+
 // The vnum of a new record of the list, or -1 after saying that none is
 // left.
 template <typename record> int16_t free_vnum(area_class &area, record *head) {
@@ -33,11 +52,8 @@ template <typename record> int16_t free_vnum(area_class &area, record *head) {
 const char *mobile_name(const mob_class &mobile) {
   return mobile.short_description;
 }
-void sort_mobiles() {
-  sort_by_vnum(mob_list);
-}
 void mobile_rows(area_class &, std::string &text) {
-  mobile_list_text(text);
+  sorted_record_rows(text, mob_list, mobile_name);
 }
 int mobile_count(area_class &) {
   return node_count(mob_list);
@@ -67,7 +83,7 @@ void destroy_mobile(area_class &, mob_class *mobile) {
 list_rules<mob_class, area_class> mobile_rules() {
   list_rules<mob_class, area_class> rules;
   rules.window = {21, 59, 4, 12, "Press 'C' to Create a Mobile", 26};
-  rules.sort = sort_mobiles;
+  // Sorted as its rows are built.
   rules.build_text = mobile_rows;
   rules.row_count = mobile_count;
   rules.at_row = mobile_at;
@@ -84,11 +100,8 @@ list_rules<mob_class, area_class> mobile_rules() {
 const char *object_name(const obj_class &object) {
   return object.short_description;
 }
-void sort_objects() {
-  sort_by_vnum(obj_list);
-}
 void object_rows(area_class &, std::string &text) {
-  object_list_text(text);
+  sorted_record_rows(text, obj_list, object_name);
 }
 int object_count(area_class &) {
   return node_count(obj_list);
@@ -114,7 +127,7 @@ void destroy_object(area_class &, obj_class *object) {
 list_rules<obj_class, area_class> object_rules() {
   list_rules<obj_class, area_class> rules;
   rules.window = {21, 59, 8, 15, "Press 'C' to Create a Object", 26};
-  rules.sort = sort_objects;
+  // Sorted as its rows are built.
   rules.build_text = object_rows;
   rules.row_count = object_count;
   rules.at_row = object_at;
@@ -130,11 +143,8 @@ list_rules<obj_class, area_class> object_rules() {
 const char *room_name(const room_class &room) {
   return room.title;
 }
-void sort_rooms() {
-  sort_by_vnum(room_list);
-}
 void room_rows(area_class &, std::string &text) {
-  room_list_text(text);
+  sorted_record_rows(text, room_list, room_name);
 }
 int room_count(area_class &) {
   return node_count(room_list);
@@ -174,7 +184,7 @@ void destroy_room(area_class &, room_class *room) {
 list_rules<room_class, area_class> room_rules() {
   list_rules<room_class, area_class> rules;
   rules.window = {21, 59, 2, 10, "Press 'C' to Create a Room", 27};
-  rules.sort = sort_rooms;
+  // Sorted as its rows are built.
   rules.build_text = room_rows;
   rules.row_count = room_count;
   rules.at_row = room_at;

@@ -1,5 +1,6 @@
 // The mob, object and put reset lists: one row "left -> right" per reset,
 // in list order, each part the record its vnum names.
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -15,23 +16,15 @@ namespace {
 
 // The name of the record of each vnum nearest the head of its list, as
 // find_mob, find_obj and find_room would give it, without a walk of the
-// list per row. The names are copied into one block in list order and the
-// slots run from the lowest vnum to the highest, so that a list of a large
-// area reads from little memory.
+// list per row. The names are copied into one block in list order; one
+// slot per possible vnum, so that the list is walked once.
 class name_index {
 public:
   template <typename record>
-  name_index(const record *head, const char *(*name_of)(const record &)) {
-    if (head == nullptr)
-      return;
-    lowest = highest = head->vnum;
+  name_index(const record *head, const char *(*name_of)(const record &))
+      : starts(slots, absent) {
     for (const record *p = head; p != nullptr; p = p->next) {
-      lowest = p->vnum < lowest ? p->vnum : lowest;
-      highest = p->vnum > highest ? p->vnum : highest;
-    }
-    starts.assign(static_cast<size_t>(highest - lowest + 1), absent);
-    for (const record *p = head; p != nullptr; p = p->next) {
-      uint32_t &start = starts[static_cast<size_t>(p->vnum - lowest)];
+      uint32_t &start = starts[slot(p->vnum)];
       if (start != absent)
         continue; // the one nearer the head stays
       start = static_cast<uint32_t>(names.size());
@@ -43,15 +36,14 @@ public:
   }
   // The name, or null when no record has the vnum.
   const char *find(int16_t vnum) const {
-    if (starts.empty() || vnum < lowest || vnum > highest)
-      return nullptr;
-    uint32_t start = starts[static_cast<size_t>(vnum - lowest)];
+    uint32_t start = starts[slot(vnum)];
     return start == absent ? nullptr : names.data() + start;
   }
 
 private:
   static constexpr uint32_t absent = UINT32_MAX;
-  int16_t lowest = 0, highest = 0;
+  static constexpr size_t slots = 65536;
+  static size_t slot(int16_t vnum) { return static_cast<uint16_t>(vnum); }
   std::vector<uint32_t> starts;
   std::vector<char> names;
 };
@@ -73,8 +65,10 @@ void append_part(std::string &text, const name_index &index, int16_t vnum) {
     return;
   }
   char number[16];
-  snprintf(number, sizeof number, "#%i: ", vnum);
-  text += number;
+  char *end = std::to_chars(number, number + sizeof number, vnum).ptr;
+  text.push_back('#');
+  text.append(number, end);
+  text.append(": ");
   const char *name = index.find(vnum);
   text += name == nullptr ? "(Unknown)" : name;
 }

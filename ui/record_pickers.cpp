@@ -1,5 +1,6 @@
 // Pickers over the records of the open area, and the lines that show a
 // record reference in a field.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,12 +108,17 @@ void util_class::add_list_line(std::string &list, int16_t vnum,
                                const char *name) {
   if (!list.empty())
     list.push_back('\n');
+  // Built in place: a list of a hundred thousand rows is built again at
+  // every showing.
   char number[16];
-  snprintf(number, sizeof number, "#%i: ", vnum);
-  list += number;
+  char *end = std::to_chars(number, number + sizeof number, vnum).ptr;
+  list.push_back('#');
+  list.append(number, end);
+  list.append(": ");
   // A line break in a name would split its line in two and put every
   // later record on the wrong line.
-  list += on_one_line(text_or_empty(name));
+  for (const char *c = text_or_empty(name); *c != '\0'; c++)
+    list.push_back(line_break_as_blank(*c));
 }
 
 int16_t util_class::pick_room(int16_t current, bool with_none) {
