@@ -233,6 +233,33 @@ TEST_F(record_list_test, each_showing_sorts_the_list_first) {
   EXPECT_EQ(mobile_vnums(), (std::vector<int16_t>{301, 303, 305}));
 }
 
+TEST_F(record_list_test, rows_are_sorted_wherever_the_order_breaks) {
+  // mob_list orders, head first: out of order at the start, at the end,
+  // nowhere, and with equal vnums that keep their order.
+  struct {
+    std::vector<int16_t> order;
+    std::vector<std::string> names;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {{305, 301, 303}, {"e", "a", "c"}, {"#301: a", "#303: c", "#305: e"}},
+      {{301, 303, 302}, {"a", "c", "b"}, {"#301: a", "#302: b", "#303: c"}},
+      {{301, 302, 303}, {"a", "b", "c"}, {"#301: a", "#302: b", "#303: c"}},
+      {{302, 301, 302}, {"x", "a", "y"}, {"#301: a", "#302: x", "#302: y"}},
+  };
+  for (const auto &c : cases) {
+    area.close_area();
+    area.area_number = 3;
+    fresh_screen();
+    for (size_t i = c.order.size(); i-- > 0;)
+      add_mobile(c.order[i], c.names[i].c_str());
+    look_at(mobile_list_screen, area);
+    std::vector<std::string> shown = rows_at(23, 10, 3);
+    for (std::string &row : shown)
+      row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_EQ(shown, c.rows);
+  }
+}
+
 TEST_F(record_list_test, c_creates_a_mobile_with_the_first_free_vnum) {
   struct {
     std::vector<int16_t> vnums;
