@@ -14,6 +14,7 @@
 #include "area/emergency_copy.h"
 #include "area/records.h"
 #include "area/texts.h"
+#include "area/world.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "ui/s_menu.h"
@@ -219,6 +220,7 @@ void create_area(area_class &area) {
                     saved))
       return;
     area.close_area();
+    clear_world();
   }
   char text[] = "~1~. Area Number:\n~2~. Filename:";
   std::unique_ptr<textwin> window(new textwin(text, 26, 10, 55, 15, 5, 7, 13));
@@ -258,6 +260,10 @@ void create_area(area_class &area) {
     area.area_number = -1;
     area.message_box("\n Illegal Filename. Area not Created.");
   }
+  if (area.is_open())
+    read_world(area.file_name);
+  else
+    clear_world();
 }
 
 void load_area(area_class &area) {
@@ -312,6 +318,7 @@ void load_area(area_class &area) {
       }
     }
     area.close_area();
+    clear_world();
   }
   parse_failure failure;
   if (!read_opened_area(area, name.c_str(), stream, failure))
@@ -340,6 +347,7 @@ bool read_opened_area(area_class &area, const char *name, FILE *stream,
   sort_by_vnum(mob_list);
   sort_by_vnum(obj_list);
   sort_by_vnum(room_list);
+  read_world(area.file_name);
   return true;
 }
 

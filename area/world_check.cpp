@@ -27,6 +27,7 @@
 #include "area/records.h"
 #include "area/texts.h"
 #include "area/tokenizer.h"
+#include "area/world_lists.h"
 #include "console/files.h"
 #include "ui/list_file.h"
 #include "ui/util_class.h"
@@ -96,88 +97,6 @@ public:
 
 private:
   std::vector<staged_finding> list;
-};
-
-// The nine list heads, for moving whole worlds of records in and out of
-// the program-wide lists.
-struct nine_lists {
-  mob_class *mobs = nullptr;
-  obj_class *objs = nullptr;
-  room_class *rooms = nullptr;
-  help_class *helps = nullptr;
-  reset_class *resets[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-  // The kept shop and special lines travel with the records.
-  kept_shop_line *shops = nullptr;
-  kept_special_line *specials = nullptr;
-
-  static reset_class **reset_head(int i) {
-    static reset_class **const heads[5] = {
-        &mob_resets, &obj_resets, &put_resets, &door_resets, &random_resets};
-    return heads[i];
-  }
-  // Takes the records of the program-wide lists, which are left empty.
-  void take() {
-    mobs = mob_list;
-    objs = obj_list;
-    rooms = room_list;
-    helps = help_list;
-    mob_list = nullptr;
-    obj_list = nullptr;
-    room_list = nullptr;
-    help_list = nullptr;
-    for (int i = 0; i < 5; i++) {
-      resets[i] = *reset_head(i);
-      *reset_head(i) = nullptr;
-    }
-    shops = kept_shops;
-    specials = kept_specials;
-    kept_shops = nullptr;
-    kept_specials = nullptr;
-  }
-  // Gives them back to the program-wide lists, which must be empty.
-  void give_back() {
-    mob_list = mobs;
-    obj_list = objs;
-    room_list = rooms;
-    help_list = helps;
-    for (int i = 0; i < 5; i++)
-      *reset_head(i) = resets[i];
-    kept_shops = shops;
-    kept_specials = specials;
-    *this = nine_lists();
-  }
-};
-
-template <typename record> void destroy_list(record *&head) {
-  while (head != nullptr)
-    delete head; // unlinks itself from the head
-}
-
-void destroy_global_lists() {
-  destroy_list(mob_list);
-  destroy_list(obj_list);
-  destroy_list(room_list);
-  destroy_list(help_list);
-  for (int i = 0; i < 5; i++)
-    destroy_list(*nine_lists::reset_head(i));
-  destroy_kept_lines();
-}
-
-// The open area's records wait here while the world is read.
-class open_area_aside {
-public:
-  open_area_aside() : line(current_line) { kept.take(); }
-  ~open_area_aside() {
-    destroy_global_lists();
-    kept.give_back();
-    current_line = line;
-  }
-  open_area_aside(const open_area_aside &) = delete;
-  open_area_aside &operator=(const open_area_aside &) = delete;
-
-private:
-  nine_lists kept;
-  int32_t line;
 };
 
 struct world_file {
@@ -913,41 +832,6 @@ void run_check(std::vector<world_file> &files, world_check_result &result,
   for (world_file &file : files) {
     file.lists.give_back();
     destroy_global_lists();
-  }
-}
-
-// One word of area.lst as the server reads it: blanks skipped, then up
-// to the next blank, or between quotes. False at the end of the file; the
-// word's own line is given back in word_line.
-bool read_list_word(FILE *stream, int32_t &line, int32_t &word_line,
-                    std::string &word) {
-  int c;
-  do {
-    c = getc(stream);
-    if (c == '\n')
-      line++;
-  } while (is_blank(c));
-  if (c == EOF)
-    return false;
-  word_line = line;
-  word.clear();
-  int end = ' ';
-  if (c == '\'' || c == '"')
-    end = c;
-  else
-    word.push_back(static_cast<char>(c));
-  for (;;) {
-    c = getc(stream);
-    if (c == EOF)
-      return true;
-    if (end == ' ' ? is_blank(c) : c == end) {
-      if (c == '\n')
-        ungetc(c, stream);
-      return true;
-    }
-    if (c == '\n')
-      line++;
-    word.push_back(static_cast<char>(c));
   }
 }
 

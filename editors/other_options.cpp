@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "area/lifecycle.h"
+#include "area/world.h"
 #include "editors/editor_screen.h"
 #include "editors/revnum_window.h"
 #include "ui/textwin.h"
@@ -23,6 +24,7 @@ int one_option(area_class &area) {
     char *typed = area.enter_text(44, 12, area.file_name, 12);
     area.file_name = nullptr;
     area.file_name = check_file_name(typed);
+    rename_open_area(area.file_name);
   } else if (key == '3') {
     area.message_box("\n        Coming in Next Version.");
   }
