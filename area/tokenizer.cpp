@@ -213,9 +213,12 @@ char *read_rest_of_line_copy(FILE *stream) {
   text_sink text(true);
   int c = get_char(stream);
   while (c != '\n' && c != EOF) {
-    // A NUL would cut the comment in memory.
+    // A NUL would cut the comment in memory; it is a blank, and so is
+    // dropped at the comment's start like one.
+    if (c == '\0')
+      c = ' ';
     if (text.length > 0 || !is_blank(c))
-      text.put(c == '\0' ? ' ' : static_cast<char>(c));
+      text.put(static_cast<char>(c));
     c = get_char(stream);
   }
   while (text.length > 0 && is_blank(static_cast<unsigned char>(text.last())))
