@@ -111,6 +111,10 @@ struct world_file {
   bool read = false;
   reading_log log;
   nine_lists lists; // its records, while the check runs
+  // The open area's records stand in for the file: its log is made from
+  // them, its "lines" number them, and the records are never destroyed.
+  bool in_memory = false;
+  std::vector<std::string> record_names; // by line - 1
 };
 
 // Where a vnum was first defined: its file and its place in that file's
@@ -365,7 +369,11 @@ private:
   std::map<int16_t, std::string> specials; // by mobile, in small letters
 
   std::string place(size_t file, int32_t line) const {
-    return files[file].name + ":" + number(line);
+    const world_file &at = files[file];
+    if (at.in_memory && line > 0 &&
+        static_cast<size_t>(line) <= at.record_names.size())
+      return at.name + " (" + at.record_names[line - 1] + ")";
+    return at.name + ":" + number(line);
   }
 
   template <typename record>
@@ -820,18 +828,126 @@ void read_world_file(world_file &file, world_checker &checker) {
   header.close_area(); // its texts; the lists are empty
 }
 
+std::string reset_name(const reset_class &reset) {
+  std::string name = std::string("'") + reset.command + "' reset of ";
+  switch (reset.command) {
+  case 'M':
+    return name + "mobile #" + number(reset.arg1) + " in room #" +
+           number(reset.arg3);
+  case 'O':
+    return name + "object #" + number(reset.arg1) + " in room #" +
+           number(reset.arg3);
+  case 'P':
+    return name + "object #" + number(reset.arg1) + " into object #" +
+           number(reset.arg3);
+  case 'D':
+  case 'R':
+    return name + "room #" + number(reset.arg1);
+  default:
+    return name + "object #" + number(reset.arg1);
+  }
+}
+
+// The log the reader would make of the open area once saved: what the
+// writer writes, in its order, numbered where the file would have lines.
+void log_open_area(world_file &file) {
+  file.read = true;
+  file.log.entries.clear();
+  file.record_names.clear();
+  auto note = [&](read_entry::kind what, int16_t vnum,
+                  std::string name) -> read_entry & {
+    file.record_names.push_back(std::move(name));
+    file.log.entries.emplace_back();
+    read_entry &entry = file.log.entries.back();
+    entry.what = what;
+    entry.vnum = vnum;
+    entry.line = static_cast<int32_t>(file.record_names.size());
+    return entry;
+  };
+  auto block = [&](const char *word) {
+    note(read_entry::kind::block, 0, std::string("#") + word).word = word;
+  };
+  auto mobile_name = [](const char *what, int16_t vnum) {
+    return std::string(what) + "mobile #" + number(vnum);
+  };
+  block("AREA");
+  if (help_list != nullptr)
+    block("HELPS");
+  block("MOBILES");
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+    note(read_entry::kind::mobile, mob->vnum, mobile_name("", mob->vnum))
+        .mobile = mob;
+  block("OBJECTS");
+  for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next)
+    note(read_entry::kind::object, obj->vnum, "object #" + number(obj->vnum))
+        .object = obj;
+  block("ROOMS");
+  for (room_class *room = room_list; room != nullptr; room = room->next)
+    note(read_entry::kind::room, room->vnum, "room #" + number(room->vnum))
+        .room = room;
+  block("RESETS");
+  for (reset_class *list :
+       {door_resets, random_resets, obj_resets, put_resets, mob_resets})
+    for (reset_class *reset = list; reset != nullptr; reset = reset->next)
+      note(read_entry::kind::reset, 0, reset_name(*reset)).reset = reset;
+  block("SHOPS");
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+    if (mob->shop != nullptr)
+      note(read_entry::kind::shop, mob->vnum,
+           mobile_name("shop of ", mob->vnum));
+  for (kept_shop_line *kept = kept_shops; kept != nullptr; kept = kept->next)
+    note(read_entry::kind::shop, kept->keeper,
+         mobile_name("shop of ", kept->keeper));
+  block("SPECIALS");
+  auto special = [&](int16_t vnum, const char *name) {
+    read_entry &entry =
+        note(read_entry::kind::special, vnum, mobile_name("special of ", vnum));
+    entry.letter = 'M';
+    entry.word = text_or_empty(name);
+  };
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+    if (!text_absent(mob->special_function))
+      special(mob->vnum, mob->special_function);
+  for (kept_special_line *kept = kept_specials; kept != nullptr;
+       kept = kept->next)
+    special(kept->vnum, kept->name);
+  // Looked at, never given back: the records stay the open area's.
+  file.lists.helps = help_list;
+}
+
 void run_check(std::vector<world_file> &files, world_check_result &result,
                finding_list &found, bool report_needs) {
+  for (world_file &file : files)
+    if (file.in_memory)
+      log_open_area(file);
   open_area_aside aside;
   known_names known = read_known_names(result.notes);
   world_checker checker(files, found);
   for (world_file &file : files)
-    if (!file.skipped)
+    if (!file.skipped && !file.in_memory)
       read_world_file(file, checker);
   checker.check(known, report_needs);
   for (world_file &file : files) {
+    if (file.in_memory)
+      continue;
     file.lists.give_back();
     destroy_global_lists();
+  }
+}
+
+// Findings about the open area's records name them instead of a line.
+void name_unsaved_records(const std::vector<world_file> &files,
+                          world_check_result &result) {
+  for (const world_file &file : files) {
+    if (!file.in_memory)
+      continue;
+    for (check_finding &finding : result.findings)
+      if (finding.order == file.order && finding.file == file.name &&
+          finding.line > 0 &&
+          static_cast<size_t>(finding.line) <= file.record_names.size()) {
+        finding.record = file.record_names[finding.line - 1];
+        finding.line = 0;
+      }
   }
 }
 
@@ -862,6 +978,19 @@ struct named_file {
     return exists == other.exists && name == other.name;
   }
 };
+
+// The file the open area stands in for: the first (and only read)
+// listing of it, or none.
+void mark_open_area(std::vector<world_file> &files, const char *open_name) {
+  if (open_name == nullptr)
+    return;
+  named_file open(open_name);
+  for (world_file &file : files)
+    if (!file.skipped && named_file(file.name) == open) {
+      file.in_memory = true;
+      return;
+    }
+}
 
 bool has_records(const world_file &file) {
   for (const read_entry &entry : file.log.entries)
@@ -919,28 +1048,40 @@ bool read_area_list(std::vector<world_file> &files, finding_list &found) {
   return true;
 }
 
-} // namespace
-
-world_check_result check_world(const std::vector<std::string> &names) {
+world_check_result check_files(const std::vector<std::string> &names,
+                               const char *open_name) {
   std::vector<world_file> files(names.size());
   for (size_t i = 0; i < names.size(); i++) {
     files[i].name = names[i];
     files[i].order = i;
   }
+  mark_open_area(files, open_name);
   world_check_result result;
   finding_list found;
   run_check(files, result, found, false);
   found.hand_over(result, static_cast<int>(files.size()));
+  name_unsaved_records(files, result);
   return result;
 }
 
-world_check_result check_folder_world() {
-  if (access(area_list_name, F_OK) != 0)
-    return check_world(list_area_files());
+world_check_result check_folder(const char *open_name) {
+  if (access(area_list_name, F_OK) != 0) {
+    std::vector<std::string> names = list_area_files();
+    // A new file not yet written joins the others in name order.
+    if (open_name != nullptr && *open_name != '\0' &&
+        std::find(names.begin(), names.end(), named_file(open_name).name) ==
+            names.end() &&
+        access(open_name, F_OK) != 0)
+      names.insert(
+          std::lower_bound(names.begin(), names.end(), std::string(open_name)),
+          open_name);
+    return check_files(names, open_name);
+  }
   world_check_result result;
   finding_list found;
   std::vector<world_file> files;
   bool listed = read_area_list(files, found);
+  mark_open_area(files, open_name);
   run_check(files, result, found, listed);
   int distinct = 0;
   for (const world_file &file : files) {
@@ -970,13 +1111,30 @@ world_check_result check_folder_world() {
                 "area.lst does not name this file");
   }
   found.hand_over(result, distinct);
+  name_unsaved_records(files, result);
   return result;
+}
+
+} // namespace
+
+world_check_result check_world(const std::vector<std::string> &names) {
+  return check_files(names, nullptr);
+}
+
+world_check_result check_folder_world() {
+  return check_folder(nullptr);
+}
+
+world_check_result check_open_world(const char *open_file_name) {
+  return check_folder(open_file_name);
 }
 
 std::string finding_line(const check_finding &finding) {
   std::string text = finding.file;
   if (finding.line != 0)
     text += ":" + number(finding.line);
+  if (!finding.record.empty())
+    text += ": " + finding.record;
   text += finding.error ? ": error: " : ": warning: ";
   return text + finding.message;
 }

@@ -17,6 +17,9 @@ struct check_finding {
   bool error;       // false: a warning
   std::string message;
   size_t order; // the place in the world of the file it is about
+  // For the open area's records, which have no line before they are
+  // saved: the record it is about ("mobile #4210"); the line is then 0.
+  std::string record = std::string();
 };
 
 struct world_check_result {
@@ -38,9 +41,14 @@ world_check_result check_world(const std::vector<std::string> &files);
 // up to "$", or, without an area.lst, every .are file in name order. With
 // an area.lst, also what the server's own code needs of the world.
 world_check_result check_folder_world();
+// The same world with the open area's records, as they stand in memory,
+// in place of its file (open_file_name; null: a new area without a name,
+// which is then not part of the world). The other files are read from
+// disk; the open area's lists are left as they were.
+world_check_result check_open_world(const char *open_file_name);
 
-// "FILE:LINE: error: message", or "FILE: warning: message" for a file as a
-// whole.
+// "FILE:LINE: error: message", "FILE: warning: message" for a file as a
+// whole, or "FILE: mobile #4210: error: message" for an unsaved record.
 std::string finding_line(const check_finding &finding);
 // "N errors, M warnings in K files." (a count of one in the singular).
 std::string check_summary(const world_check_result &result);

@@ -1,0 +1,166 @@
+// The check of the world with the open area's records standing in for its
+// file: unsaved changes count, findings about them name their record, and
+// the open area and its file are left as they were.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "area/area_file.h"
+#include "area/lifecycle.h"
+#include "area/records.h"
+#include "area/texts.h"
+#include "area/world.h"
+#include "area/world_check.h"
+#include "tests/area/area_fixture.h"
+
+namespace {
+
+class open_world_check_test : public area_test {
+protected:
+  void SetUp() override {
+    area_test::SetUp();
+    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
+    ASSERT_EQ(system(command.c_str()), 0);
+    FILE *stream = fopen("harbour.are", "r");
+    ASSERT_NE(stream, nullptr);
+    parse_failure failure;
+    ASSERT_TRUE(read_opened_area(area, "harbour.are", stream, failure));
+  }
+  void TearDown() override {
+    clear_world();
+    area_test::TearDown();
+  }
+  static std::vector<std::string> lines(const world_check_result &result) {
+    std::vector<std::string> text;
+    for (const check_finding &finding : result.findings)
+      text.push_back(finding_line(finding));
+    return text;
+  }
+  static std::vector<std::string> messages(const world_check_result &result) {
+    std::vector<std::string> text;
+    for (const check_finding &finding : result.findings)
+      text.push_back(finding.message);
+    std::sort(text.begin(), text.end());
+    return text;
+  }
+  static bool has(const std::vector<std::string> &lines,
+                  const std::string &line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+TEST_F(open_world_check_test, unchanged_it_finds_what_the_file_gives) {
+  world_check_result from_file = check_folder_world();
+  world_check_result from_memory = check_open_world("harbour.are");
+  EXPECT_EQ(messages(from_memory), messages(from_file));
+  EXPECT_EQ(from_memory.errors, from_file.errors);
+  EXPECT_EQ(from_memory.warnings, from_file.warnings);
+  EXPECT_EQ(from_memory.files, 3);
+  // The harbour's findings name records; the others keep their lines.
+  for (const check_finding &finding : from_memory.findings) {
+    SCOPED_TRACE(finding_line(finding));
+    if (finding.file == "harbour.are") {
+      EXPECT_EQ(finding.line, 0);
+      EXPECT_FALSE(finding.record.empty());
+    } else {
+      EXPECT_TRUE(finding.record.empty());
+    }
+  }
+}
+
+TEST_F(open_world_check_test, unsaved_changes_are_what_is_checked) {
+  struct {
+    const char *name;
+    std::function<void()> change;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      {"a room others name deleted",
+       [] { delete find_room(4201); },
+       {"forest.are:15: error: exit south of room 5000 leads to room 4201, "
+        "which no file defines",
+        "harbour.are: room #4200: error: exit east of room 4200 leads to "
+        "room 4201, which no file defines",
+        "harbour.are: 'M' reset of mobile #3010 in room #4201: error: reset "
+        "puts mobile 3010 in room 4201, which no earlier file defines"},
+       {}},
+      {"a new mobile with unreadable dice",
+       [] {
+         mob_class *mob = new mob_class(4299);
+         replace_text(mob->hit_dice, "1d");
+       },
+       {"harbour.are: mobile #4299: error: mobile 4299 has hit dice \"1d\", "
+        "not of the form NdN+N",
+        "harbour.are: mobile #4299: warning: mobile 4299 is loaded by no "
+        "reset"},
+       {}},
+      {"the ferryman's reset gone",
+       [] {
+         for (reset_class *reset = mob_resets; reset != nullptr;
+              reset = reset->next)
+           if (reset->command == 'M' && reset->arg1 == 4210) {
+             delete reset;
+             break;
+           }
+       },
+       {"harbour.are: mobile #4210: warning: mobile 4210 is loaded by no "
+        "reset"},
+       {"harbour.are: room #4200: warning: room 4200 is reached by no "
+        "exit"}},
+      {"a kept shop for a keeper no file has",
+       [] {
+         kept_shops->next = new kept_shop_line();
+         kept_shops->next->keeper = 9999;
+       },
+       {"harbour.are: shop of mobile #9999: error: shop names keeper 9999, "
+        "which no earlier file defines"},
+       {}},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    std::string file_before = written();
+    c.change();
+    std::string edited = written();
+    world_check_result result = check_open_world("harbour.are");
+    std::vector<std::string> found = lines(result);
+    for (const std::string &line : c.present)
+      EXPECT_TRUE(has(found, line)) << line;
+    for (const std::string &line : c.absent)
+      EXPECT_FALSE(has(found, line)) << line;
+    // The check of the files on disk sees none of it.
+    for (const std::string &line : lines(check_folder_world()))
+      EXPECT_EQ(line.find(" #"), std::string::npos) << line;
+    // The open area is left as it was.
+    EXPECT_EQ(written(), edited);
+    EXPECT_NE(edited, file_before);
+    EXPECT_NE(find_room(4200), nullptr);
+  }
+}
+
+TEST_F(open_world_check_test, a_name_not_in_the_folder_joins_without_list) {
+  remove("area.lst");
+  remove("harbour.are");
+  world_check_result result = check_open_world("harbour.are");
+  EXPECT_EQ(result.files, 3);
+  const std::string quay = "harbour.are: room #4200: warning: exit north of "
+                           "room 4200 leads to room 3001, whose exit south "
+                           "does not lead back";
+  EXPECT_TRUE(has(lines(result), quay));
+  // The forest's exit finds the unsaved pier.
+  EXPECT_FALSE(has(lines(result), "forest.are:15: error: exit south of room "
+                                  "5000 leads to room 4201, which no file "
+                                  "defines"));
+  // Without the open area it is two files, and the harbour is not in it.
+  world_check_result alone = check_folder_world();
+  EXPECT_EQ(alone.files, 2);
+  EXPECT_FALSE(has(lines(alone), quay));
+  EXPECT_TRUE(has(lines(alone), "forest.are:15: error: exit south of room "
+                                "5000 leads to room 4201, which no file "
+                                "defines"));
+}
+
+} // namespace
