@@ -13,6 +13,7 @@
 #include "walk/commands.h"
 #include "walk/room_contents.h"
 #include "walk/room_view.h"
+#include "walk/world_rooms.h"
 
 namespace {
 
@@ -44,15 +45,24 @@ room_class *medit_command(area_class &, room_class &room) {
     console_print("Medit whom?\n");
     return &room;
   }
-  reset_class *found = find_mobile_reset(room, word.c_str(), count);
-  if (found == nullptr) {
+  world_record<mob_class> mobile;
+  {
+    // The room's resets are its file's; the record is the world's.
+    file_scope scope(file_of_room(room));
+    reset_class *found = find_mobile_reset(room, word.c_str(), count);
+    if (found != nullptr)
+      mobile = reset_mobile(found->arg1);
+  }
+  if (mobile.found == nullptr) {
     console_print("They aren't here.\n");
     return &room;
   }
-  // The search skips resets of missing mobiles, so this one exists.
-  mob_class *mobile = find_mob(found->arg1);
+  if (mobile.file != nullptr) {
+    console_print_format("That Mobile is in %s.\n", mobile.file->name.c_str());
+    return &room;
+  }
   before_full_screen_editor();
-  mobile_editor(*mobile);
+  mobile_editor(*mobile.found);
   after_full_screen_editor(room);
   return &room;
 }
@@ -64,20 +74,30 @@ room_class *oedit_command(area_class &, room_class &room) {
     console_print("Oedit what?\n");
     return &room;
   }
-  reset_class *found = find_object_reset(room, word.c_str(), count);
-  if (found == nullptr) {
+  world_record<obj_class> object;
+  {
+    file_scope scope(file_of_room(room));
+    reset_class *found = find_object_reset(room, word.c_str(), count);
+    if (found != nullptr)
+      object = reset_object(found->arg1);
+  }
+  if (object.found == nullptr) {
     console_print("That isn't here.\n");
     return &room;
   }
-  // The search skips resets of missing objects, so this one exists.
-  obj_class *object = find_obj(found->arg1);
+  if (object.file != nullptr) {
+    console_print_format("That Object is in %s.\n", object.file->name.c_str());
+    return &room;
+  }
   before_full_screen_editor();
-  object_editor(*object);
+  object_editor(*object.found);
   after_full_screen_editor(room);
   return &room;
 }
 
 room_class *redit_command(area_class &, room_class &room) {
+  if (refused_elsewhere(room))
+    return &room;
   if (argument_empty()) {
     before_full_screen_editor();
     room_editor(room);
@@ -106,6 +126,8 @@ room_class *redit_command(area_class &, room_class &room) {
 // The new reset is made first and its editor fills it in. An incomplete
 // one may delete itself there; nothing here touches it afterwards.
 room_class *mload_command(area_class &, room_class &room) {
+  if (refused_elsewhere(room))
+    return &room;
   reset_class *reset = append_reset('M');
   reset->arg3 = room.vnum;
   before_full_screen_editor();
@@ -115,6 +137,8 @@ room_class *mload_command(area_class &, room_class &room) {
 }
 
 room_class *oload_command(area_class &, room_class &room) {
+  if (refused_elsewhere(room))
+    return &room;
   reset_class *reset = append_reset('O');
   reset->arg3 = room.vnum;
   before_full_screen_editor();

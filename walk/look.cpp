@@ -12,6 +12,7 @@
 #include "walk/record_lines.h"
 #include "walk/room_contents.h"
 #include "walk/room_view.h"
+#include "walk/world_rooms.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void look_in(const room_class &room) {
     console_print(not_here);
     return;
   }
-  const obj_class &object = *find_obj(found->arg1);
+  const obj_class &object = *reset_object(found->arg1).found;
   print_capitalised_short(object.short_description);
   console_print(" contains: ");
   if (object.item_type == item::container)
@@ -51,7 +52,7 @@ void look_in(const room_class &room) {
     if (put->arg3 != object.vnum)
       continue;
     any = true;
-    const obj_class *inside = find_obj(put->arg1);
+    const obj_class *inside = reset_object(put->arg1).found;
     if (inside != nullptr)
       print_object_line(*inside, false);
     else
@@ -71,7 +72,7 @@ void for_each_in_group(const reset_class &m_reset, char command, action act) {
 }
 
 void print_carried(const reset_class &reset) {
-  const obj_class *object = find_obj(reset.arg1);
+  const obj_class *object = reset_object(reset.arg1).found;
   if (object != nullptr)
     print_object_line(*object, false);
   else
@@ -130,7 +131,7 @@ void look_at(const room_class &room, const std::string &word, int count) {
   const char *w = word.c_str();
   reset_class *m_reset = find_mobile_reset(room, w, count);
   if (m_reset != nullptr) {
-    look_at_mobile(*find_mob(m_reset->arg1), *m_reset);
+    look_at_mobile(*reset_mobile(m_reset->arg1).found, *m_reset);
     return;
   }
 
@@ -140,7 +141,7 @@ void look_at(const room_class &room, const std::string &word, int count) {
        reset = reset->next) {
     if (reset->arg3 != room.vnum)
       continue;
-    const obj_class *object = find_obj(reset->arg1);
+    const obj_class *object = reset_object(reset->arg1).found;
     if (object == nullptr)
       continue;
     const extra_desc *extra = matching_extra(object->extra_descriptions, w);
@@ -177,6 +178,7 @@ void look_at(const room_class &room, const std::string &word, int count) {
 } // namespace
 
 room_class *look_command(area_class &, room_class &room) {
+  file_scope scope(file_of_room(room));
   std::string word;
   int count;
   if (!take_argument_word(word, count)) {

@@ -9,6 +9,7 @@
 #include "walk/list_names.h"
 #include "walk/record_lines.h"
 #include "walk/room_contents.h"
+#include "walk/world_rooms.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ void says(const mob_class &mobile, const char *what) {
 } // namespace
 
 room_class *kill_command(area_class &, room_class &room) {
+  file_scope scope(file_of_room(room));
   reset_class *found = named_mobile(room, "Kill whom?\n");
   if (found == nullptr)
     return &room;
-  const mob_class &mobile = *find_mob(found->arg1);
+  const mob_class &mobile = *reset_mobile(found->arg1).found;
   const char *name = short_or_placeholder(mobile.short_description);
   console_print_format("You *** ANNIHILATE *** %s!\n", name);
   print_capitalised_short(mobile.short_description);
@@ -49,10 +51,11 @@ room_class *kill_command(area_class &, room_class &room) {
 }
 
 room_class *poke_command(area_class &, room_class &room) {
+  file_scope scope(file_of_room(room));
   reset_class *found = named_mobile(room, "Poke whom?\n");
   if (found == nullptr)
     return &room;
-  const mob_class &mobile = *find_mob(found->arg1);
+  const mob_class &mobile = *reset_mobile(found->arg1).found;
   const char *pronoun = mobile.sex == 0   ? "it"
                         : mobile.sex == 1 ? "him"
                                           : "her";
@@ -74,6 +77,8 @@ room_class *poke_command(area_class &, room_class &room) {
 }
 
 room_class *mpurge_command(area_class &, room_class &room) {
+  if (refused_elsewhere(room))
+    return &room;
   if (argument_empty()) {
     console_print("Mpurge whom?\n");
     return &room;

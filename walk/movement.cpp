@@ -6,6 +6,7 @@
 #include "walk/commands.h"
 #include "walk/list_names.h"
 #include "walk/room_view.h"
+#include "walk/world_rooms.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ const reset_class *door_reset_of(int16_t room_vnum, int direction) {
 }
 
 void print_door_lines(const room_class &room, int direction) {
+  // The door resets of a room are those of its own file.
+  file_scope scope(file_of_room(room));
   const exit_entry &exit = room.exits[direction];
   console_print("* You just passed through a door of type ");
   print_value_name(exit.door_type, "doors.lst", name_style::as_written);
@@ -61,13 +64,32 @@ bool all_digits(const char *text) {
   return true;
 }
 
+// The room of the 'M' reset, in any room of the lists in use, at which
+// the count of mobiles named by the word runs out.
+bool placed_mobile_room(const char *word, int &count, int16_t &room_vnum) {
+  for (const reset_class *reset = mob_resets; reset != nullptr;
+       reset = reset->next) {
+    if (reset->command != 'M')
+      continue;
+    const mob_class *mobile = reset_mobile(reset->arg1).found;
+    if (mobile == nullptr || !keyword_match(word, mobile->names))
+      continue;
+    if (--count == 0) {
+      room_vnum = reset->arg3;
+      return true;
+    }
+  }
+  return false;
+}
+
 room_class *move(room_class &room, int direction) {
   const exit_entry &exit = room.exits[direction];
   if (exit.to_room <= 0) {
     console_print("Alas, you cannot go that way.\n");
     return &room;
   }
-  room_class *destination = find_room(exit.to_room);
+  // The server has one world: the open area's rooms, then the others.
+  room_class *destination = walk_room(exit.to_room);
   if (destination == nullptr) {
     console_print_format("Can't go there, Room #%i not in area.\n",
                          exit.to_room);
@@ -113,7 +135,7 @@ room_class *goto_command(area_class &, room_class &room) {
     int16_t vnum = 0;
     bool fits = typed_vnum(argument_text(), vnum);
     empty_argument();
-    room_class *destination = fits ? find_room(vnum) : nullptr;
+    room_class *destination = fits ? walk_room(vnum) : nullptr;
     if (destination == nullptr) {
       console_print("No such location.\n");
       return &room;
@@ -124,27 +146,24 @@ room_class *goto_command(area_class &, room_class &room) {
   std::string word;
   int count;
   take_argument_word(word, count);
-  // Mobiles are looked for in every room, not only this one.
-  const reset_class *found = nullptr;
-  for (const reset_class *reset = mob_resets; reset != nullptr;
-       reset = reset->next) {
-    if (reset->command != 'M')
+  // The open area's mobiles first, then those placed by the other files
+  // in area.lst order, the count running on through them.
+  bool found = false;
+  int16_t vnum = 0;
+  for (size_t i = 0; !found && i <= world.files.size(); i++) {
+    world_area *file = i == 0 ? nullptr : world.files[i - 1].get();
+    if (file != nullptr && (file->open || !file->read))
       continue;
-    const mob_class *mobile = find_mob(reset->arg1);
-    if (mobile == nullptr || !keyword_match(word.c_str(), mobile->names))
-      continue;
-    if (--count == 0) {
-      found = reset;
-      break;
-    }
+    file_scope scope(file);
+    found = placed_mobile_room(word.c_str(), count, vnum);
   }
-  if (found == nullptr) {
+  if (!found) {
     console_print("No such location.\n");
     return &room;
   }
-  room_class *destination = find_room(found->arg3);
+  room_class *destination = walk_room(vnum);
   if (destination == nullptr) {
-    console_print_format("Room #%i is not in this area.\n", found->arg3);
+    console_print_format("Room #%i is not in this area.\n", vnum);
     return &room;
   }
   return arrive(*destination);

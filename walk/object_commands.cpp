@@ -8,8 +8,11 @@
 #include "walk/arguments.h"
 #include "walk/commands.h"
 #include "walk/room_contents.h"
+#include "walk/world_rooms.h"
 
 room_class *opurge_command(area_class &, room_class &room) {
+  if (refused_elsewhere(room))
+    return &room;
   if (argument_empty()) {
     console_print("Opurge what?\n");
     return &room;

@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "walk/list_names.h"
 #include "walk/record_lines.h"
+#include "walk/world_rooms.h"
 
 namespace {
 
@@ -22,13 +23,28 @@ void print_exits(const room_class &room) {
     console_print(" none");
 }
 
+const int file_line_colour = 3;
+const int walk_colour = 7;
+
+// A room of another file says where it is and that the walk leaves it be.
+void print_file_line(const world_area &file) {
+  console_print("\n");
+  console_set_colour(file_line_colour);
+  console_print_format("(in %s: read only)", file.name.c_str());
+  console_set_colour(walk_colour);
+}
+
 } // namespace
 
 void print_room_view(const room_class &room) {
+  world_area *file = file_of_room(room);
+  file_scope scope(file);
   console_print_format(" [%i] %s", room.vnum,
                        text_absent(room.title) ? "*No Title*" : room.title);
   print_flag_names(room.room_flags, "rflags.lst", name_style::as_tag);
   print_value_name(room.sector_type, "sectors.lst", name_style::as_tag);
+  if (file != nullptr)
+    print_file_line(*file);
   print_exits(room);
   console_print_format("]\n%s\n", text_or_empty(room.description));
 
@@ -36,7 +52,7 @@ void print_room_view(const room_class &room) {
        reset = reset->next) {
     if (reset->arg3 != room.vnum)
       continue;
-    const obj_class *object = find_obj(reset->arg1);
+    const obj_class *object = reset_object(reset->arg1).found;
     if (object != nullptr)
       print_object_line(*object, true);
     else
@@ -46,7 +62,7 @@ void print_room_view(const room_class &room) {
        reset = reset->next) {
     if (reset->command != 'M' || reset->arg3 != room.vnum)
       continue;
-    const mob_class *mobile = find_mob(reset->arg1);
+    const mob_class *mobile = reset_mobile(reset->arg1).found;
     if (mobile != nullptr)
       print_mobile_line(*mobile);
     else
