@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "area/texts.h"
+#include "editors/way_back.h"
 #include "editors/window_screen.h"
 
 namespace {
@@ -77,6 +78,18 @@ int16_t edit_description(exit_view &view) {
   return editor_stay;
 }
 
+// The game takes an exit's destination and its key from any file.
+int16_t pick_to_room(exit_view &view) {
+  view.to_room =
+      util_class().pick_room(view.to_room, true, record_use::any_file);
+  return editor_stay;
+}
+
+int16_t pick_key(exit_view &view) {
+  view.key = util_class().pick_object(view.key, true, record_use::any_file);
+  return editor_stay;
+}
+
 // Don't Set, Open, Closed, Locked, Don't Set again.
 int16_t next_door_state(exit_view &view) {
   reset_class *reset = door_reset_of(view.room_vnum, view.direction);
@@ -105,11 +118,11 @@ const value_cell<exit_view> exit_values[] = {
 };
 
 const key_action<exit_view> exit_keys[] = {
-    record_key('1', key_kind::room, &exit_view::to_room, true),
+    custom_key('1', pick_to_room),
     custom_key('2', pick_door_type),
     custom_key('3', enter_keywords),
     custom_key('4', next_door_state),
-    record_key('5', key_kind::object, &exit_view::key, true),
+    custom_key('5', pick_key),
     custom_key('6', edit_description),
     leave_key<exit_view>(key_escape, editor_keep),
 };
@@ -146,6 +159,7 @@ void exit_editor(room_class &room, int16_t direction) {
                     exit.to_room, exit.door_type, exit.key};
   window_layout frame = exit_window;
   frame.title = direction_names[direction];
+  const int16_t to_before = exit.to_room;
   run_in_window(view, frame, exit_screen, store_exit);
 
   drop_blank_text(exit.keywords);
@@ -154,4 +168,6 @@ void exit_editor(room_class &room, int16_t direction) {
   bool written = exit.to_room > 0 || exit.description != nullptr;
   if (!written || !is_game_door(exit.door_type))
     delete_door_resets(room.vnum, direction);
+  // After the tidying, so that the way back copies the door as it stays.
+  offer_way_back(room, direction, to_before);
 }

@@ -1,6 +1,7 @@
 // The window of one give reset: the object a mobile carries, and the
 // count.
 #include "editors/reset_editors.h"
+#include "editors/reset_pickers.h"
 #include "editors/window_screen.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr number_field<reset_class> give_fields[] = {
 };
 
 const key_action<reset_class> give_keys[] = {
-    record_key('1', key_kind::object, &reset_class::arg1, false),
+    custom_key('1', pick_reset_object<&reset_class::arg1>),
     custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };

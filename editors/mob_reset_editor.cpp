@@ -4,6 +4,7 @@
 
 #include "editors/editor_screen.h"
 #include "editors/reset_editors.h"
+#include "editors/reset_pickers.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ constexpr number_field<reset_class> mob_reset_fields[] = {
 };
 
 const key_action<reset_class> mob_reset_keys[] = {
-    record_key('1', key_kind::mobile, &reset_class::arg1, false),
-    record_key('2', key_kind::room, &reset_class::arg3, false),
+    custom_key('1', pick_reset_mobile<&reset_class::arg1>),
+    custom_key('2', pick_reset_room<&reset_class::arg3>),
     custom_key('4', equipment_list),
     custom_key('5', inventory_list),
     custom_key('*', delete_from_reset_editor),

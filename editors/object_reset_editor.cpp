@@ -1,6 +1,7 @@
 // The object reset editor: an object put into a room.
 #include "editors/editor_screen.h"
 #include "editors/reset_editors.h"
+#include "editors/reset_pickers.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ constexpr number_field<reset_class> object_reset_fields[] = {
 };
 
 const key_action<reset_class> object_reset_keys[] = {
-    record_key('1', key_kind::object, &reset_class::arg1, false),
-    record_key('2', key_kind::room, &reset_class::arg3, false),
+    custom_key('1', pick_reset_object<&reset_class::arg1>),
+    custom_key('2', pick_reset_room<&reset_class::arg3>),
     custom_key('*', delete_from_reset_editor),
     custom_key(key_escape, leave_reset_editor),
 };

@@ -1,6 +1,9 @@
 // The equipment and inventory lists of a mob reset: the 'E' or the 'G'
 // resets of its group in list order, 'C' to add one as the group's first.
+#include <cstdio>
 #include <string>
+
+#include "area/world.h"
 
 #include "editors/editor_screen.h"
 #include "editors/record_list.h"
@@ -26,9 +29,22 @@ void member_rows(group_view &group, std::string &rows) {
     if (p->command != group.letter)
       continue;
     const obj_class *object = find_obj(p->arg1);
-    util.add_list_line(rows, p->arg1,
-                       object == nullptr ? "(Unknown)"
-                                         : object->short_description);
+    if (object != nullptr) {
+      util.add_list_line(rows, p->arg1, object->short_description);
+      continue;
+    }
+    world_record<obj_class> other = world_object(p->arg1);
+    if (other.found == nullptr) {
+      util.add_list_line(rows, p->arg1, "(Unknown)");
+      continue;
+    }
+    // The window keeps 35 characters of a row; the file's label must show.
+    int width = 35 - static_cast<int>(snprintf(nullptr, 0, "#%i: ", p->arg1));
+    util.add_list_line(
+        rows, p->arg1,
+        name_with_file(other.found->short_description, *other.file,
+                       static_cast<size_t>(width > 0 ? width : 0))
+            .c_str());
   }
 }
 

@@ -1,5 +1,6 @@
 // The mob, object and put reset lists: one row "left -> right" per reset,
-// in list order, each part the record its vnum names.
+// in list order, each part the record its vnum names, in the open area or
+// in another file of the world.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "area/records.h"
 #include "area/texts.h"
+#include "area/world.h"
 #include "editors/delete_question.h"
 #include "editors/record_list.h"
 #include "editors/record_lists.h"
@@ -58,7 +60,39 @@ const char *room_name(const room_class &room) {
   return room.title;
 }
 
-// "(None)", "#%i: " and the name, or "#%i: (Unknown)".
+// A record of another file: its name and its file, or no file.
+struct world_name {
+  const char *name = nullptr;
+  const world_area *file = nullptr;
+};
+using world_record_of = world_name (*)(int16_t vnum);
+
+world_name world_mobile_name(int16_t vnum) {
+  world_record<mob_class> found = world_mobile(vnum);
+  if (found.found == nullptr)
+    return {};
+  return {found.found->short_description, found.file};
+}
+world_name world_object_name(int16_t vnum) {
+  world_record<obj_class> found = world_object(vnum);
+  if (found.found == nullptr)
+    return {};
+  return {found.found->short_description, found.file};
+}
+world_name world_room_name(int16_t vnum) {
+  world_record<room_class> found = world_room(vnum);
+  if (found.found == nullptr)
+    return {};
+  return {found.found->title, found.file};
+}
+
+// The lists' windows keep 56 characters of a row; each side of the arrow
+// gets half of them for a record of another file, whose label must show.
+const int part_width = (56 - 4) / 2;
+
+// "(None)", "#%i: " and the name, "#%i: (Unknown)", or the name and file
+// of a record of another file.
+template <world_record_of lookup>
 void append_part(std::string &text, const name_index &index, int16_t vnum) {
   if (vnum <= 0) {
     text += "(None)";
@@ -70,16 +104,28 @@ void append_part(std::string &text, const name_index &index, int16_t vnum) {
   text.append(number, end);
   text.append(": ");
   const char *name = index.find(vnum);
-  text += name == nullptr ? "(Unknown)" : name;
+  if (name != nullptr) {
+    text += name;
+    return;
+  }
+  world_name other = lookup(vnum);
+  if (other.file == nullptr) {
+    text += "(Unknown)";
+    return;
+  }
+  int width = part_width - static_cast<int>(end - number) - 3;
+  text += name_with_file(other.name, *other.file,
+                         static_cast<size_t>(width > 0 ? width : 0));
 }
 
+template <world_record_of left_lookup, world_record_of right_lookup>
 void append_row(std::string &text, const name_index &left, int16_t left_vnum,
                 const name_index &right, int16_t right_vnum) {
   if (!text.empty())
     text.push_back('\n');
-  append_part(text, left, left_vnum);
+  append_part<left_lookup>(text, left, left_vnum);
   text += " -> ";
-  append_part(text, right, right_vnum);
+  append_part<right_lookup>(text, right, right_vnum);
 }
 
 int count_resets(const reset_class *list, bool only_m) {
@@ -208,20 +254,23 @@ void mob_reset_list_text(std::string &text) {
   name_index rooms(room_list, room_name);
   for (const reset_class *p = mob_resets; p != nullptr; p = p->next)
     if (p->command == 'M')
-      append_row(text, mobiles, p->arg1, rooms, p->arg3);
+      append_row<world_mobile_name, world_room_name>(text, mobiles, p->arg1,
+                                                     rooms, p->arg3);
 }
 
 void object_reset_list_text(std::string &text) {
   name_index objects(obj_list, object_name);
   name_index rooms(room_list, room_name);
   for (const reset_class *p = obj_resets; p != nullptr; p = p->next)
-    append_row(text, objects, p->arg1, rooms, p->arg3);
+    append_row<world_object_name, world_room_name>(text, objects, p->arg1,
+                                                   rooms, p->arg3);
 }
 
 void put_reset_list_text(std::string &text) {
   name_index objects(obj_list, object_name);
   for (const reset_class *p = put_resets; p != nullptr; p = p->next)
-    append_row(text, objects, p->arg1, objects, p->arg3);
+    append_row<world_object_name, world_object_name>(text, objects, p->arg1,
+                                                     objects, p->arg3);
 }
 
 void mob_reset_list_screen(area_class &area) {

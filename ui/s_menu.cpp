@@ -1,6 +1,9 @@
 #include "ui/s_menu.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -12,6 +15,83 @@ void put_at(int column, int row, unsigned char c) {
   console_put_char(c);
 }
 
+// The digits typed into a list of "#vnum: " rows, shown on the bottom row
+// over cells that are given back when the gathering ends.
+class vnum_gathering {
+public:
+  explicit vnum_gathering(const char *text) : text(text) {}
+  ~vnum_gathering() { forget(); }
+  vnum_gathering(const vnum_gathering &) = delete;
+  vnum_gathering &operator=(const vnum_gathering &) = delete;
+
+  bool empty() const { return digits.empty(); }
+  int32_t vnum() const { return atoi(digits.c_str()); }
+  // A vnum has at most five digits.
+  void add(char digit) {
+    if (digits.size() < 5)
+      digits.push_back(digit);
+    show();
+  }
+  void take_back() {
+    if (!digits.empty())
+      digits.pop_back();
+    if (digits.empty())
+      forget();
+    else
+      show();
+  }
+  void forget() {
+    digits.clear();
+    if (saved_row) {
+      console_write_cells(1, bottom_row, screen_width, bottom_row, saved);
+      saved_row = false;
+    }
+  }
+  // The first row whose vnum begins with the digits, or with exactly
+  // them; -1 when none has.
+  int row_of(bool exactly) const {
+    int row = 0;
+    for (const char *line = text; *line != '\0'; row++) {
+      if (line[0] == '#' &&
+          strncmp(line + 1, digits.c_str(), digits.size()) == 0 &&
+          (!exactly ||
+           !isdigit(static_cast<unsigned char>(line[1 + digits.size()]))))
+        return row;
+      line = strchr(line, '\n');
+      if (line == nullptr)
+        break;
+      line++;
+    }
+    return -1;
+  }
+
+private:
+  static const int screen_width = 80;
+  static const int bottom_row = 25;
+  void show() {
+    if (!saved_row) {
+      console_read_cells(1, bottom_row, screen_width, bottom_row, saved);
+      saved_row = true;
+    }
+    std::string line = " Vnum: " + digits;
+    line.resize(screen_width, ' ');
+    console_set_colour(15);
+    console_goto(1, bottom_row);
+    console_put_text(line.c_str());
+  }
+  const char *text;
+  std::string digits;
+  bool saved_row = false;
+  screen_cell saved[screen_width];
+};
+
+// The bar to a row, the view following as far as it must.
+template <class list_type> void move_bar(list_type &list, int16_t row) {
+  list.show_bar(bar_off);
+  list.current = row;
+  list.show_bar(bar_on);
+}
+
 // The key loop shared by both kinds of list; the list type decides which
 // drawing operations and which Enter action are used.
 template <class list_type> int16_t run_list(list_type &list, int16_t start) {
@@ -19,9 +99,38 @@ template <class list_type> int16_t run_list(list_type &list, int16_t start) {
   list.show_bar(bar_off);
   list.current = start;
   list.show_bar(bar_on);
+  vnum_gathering typed(list.text);
   for (;;) {
     list.draw_more();
     int key = console_get_key();
+    if (list.gathers_vnums) {
+      if (key >= '0' && key <= '9') {
+        typed.add(static_cast<char>(key));
+        int row = typed.row_of(false);
+        if (row >= 0 && row != list.current)
+          move_bar(list, static_cast<int16_t>(row));
+        continue;
+      }
+      if (key == key_backspace && !typed.empty()) {
+        typed.take_back();
+        int row = typed.empty() ? -1 : typed.row_of(false);
+        if (row >= 0 && row != list.current)
+          move_bar(list, static_cast<int16_t>(row));
+        continue;
+      }
+      if (key == key_enter && !typed.empty()) {
+        int row = typed.row_of(true);
+        if (row >= 0) {
+          list.current = static_cast<int16_t>(row);
+          return list.current;
+        }
+        if (list.reports_unlisted) {
+          list.gathered = typed.vnum();
+          return list_unlisted_vnum;
+        }
+      }
+      typed.forget();
+    }
     if (key == key_enter) {
       if (list.last == -1)
         return -1;

@@ -9,6 +9,9 @@
 
 const unsigned char check_mark = 251;
 
+// What run gives back for Enter on a gathered vnum that no row has.
+const int16_t list_unlisted_vnum = -3;
+
 class s_menu : public menu {
 public:
   char *top_line;
@@ -17,6 +20,14 @@ public:
   int16_t footer_column;
   screen_cell *saved_footer;
   int16_t text_column;
+  // Lists of "#vnum: " rows: typed digits gather into a vnum, shown on the
+  // bottom row, and the bar goes to the first row whose vnum begins with
+  // them.
+  bool gathers_vnums = false;
+  // Enter on a gathered vnum that no row has gives list_unlisted_vnum and
+  // the vnum in gathered; otherwise Enter takes the row under the bar.
+  bool reports_unlisted = false;
+  int32_t gathered = -1;
 
   s_menu(char *text, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
          int16_t frame_colour, int16_t text_colour, int16_t hilite_colour,

@@ -19,6 +19,14 @@ inline bool is_yes(char key) {
   return key == 'Y' || key == 'y';
 }
 
+// What a picked record is for, which decides the files of the world it may
+// come from: the server checks a reset's records and a shop's or special's
+// keeper while it reads the area, so those must be read by then.
+enum class record_use : uint8_t {
+  any_file,         // an exit's destination, a key
+  read_before_open, // the open area or a file before it in area.lst
+};
+
 class util_class {
 public:
   // Prompts and message boxes.
@@ -64,10 +72,17 @@ public:
   // Record pickers. List texts grow in a buffer of the caller's, since an
   // area may list more records than the scratch buffer holds.
   void add_list_line(std::string &list, int16_t vnum, const char *name);
-  int16_t pick_room(int16_t current, bool with_none);
-  int16_t pick_object(int16_t current, bool with_none);
+  // After the open area's records, "(Other Areas...)" offers the world's
+  // files that the use allows; a vnum typed that no row has is taken from
+  // the world.
+  int16_t pick_room(int16_t current, bool with_none,
+                    record_use use = record_use::any_file);
+  int16_t pick_object(int16_t current, bool with_none,
+                      record_use use = record_use::any_file);
   int16_t pick_mobile(int16_t current, bool with_none, const char *footer,
-                      int16_t footer_offset);
+                      int16_t footer_offset,
+                      record_use use = record_use::any_file);
+  // A record of another file shows its name and the file's label.
   void show_room(int16_t vnum, int16_t left, int16_t row, int16_t right,
                  int16_t attribute);
   void show_object(int16_t vnum, int16_t left, int16_t row, int16_t right,
