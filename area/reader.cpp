@@ -89,6 +89,13 @@ struct reading {
     if (log != nullptr)
       log->entries.back().exit_lines[direction] = line;
   }
+  // The numbers of an exit's key and room, read last.
+  void note_exit_numbers(int16_t direction, const number_place &key) {
+    if (log == nullptr)
+      return;
+    log->entries.back().exit_key_at[direction] = key;
+    log->entries.back().exit_room_at[direction] = last_number;
+  }
 };
 
 void read_helps(reading &file, FILE *stream) {
@@ -144,7 +151,7 @@ void read_extra_description(extra_desc **&tail, FILE *stream) {
   extra->description = read_text_copy(stream);
 }
 
-void read_object(obj_class *obj, FILE *stream) {
+void read_object(obj_class *obj, FILE *stream, read_entry *entry) {
   obj->names = read_text_copy(stream);
   obj->short_description = read_text_copy(stream);
   obj->long_description = read_text_copy(stream);
@@ -152,8 +159,11 @@ void read_object(obj_class *obj, FILE *stream) {
   obj->item_type = read_integer(stream);
   obj->object_flags = read_flag_value(stream);
   obj->wear_flags = read_flag_value(stream);
-  for (int32_t &value : obj->values)
+  for (int32_t &value : obj->values) {
     value = read_long_integer(stream);
+    if (entry != nullptr && &value == &obj->values[2])
+      entry->value2_at = last_number;
+  }
   obj->weight = read_integer(stream);
   obj->cost = read_long_integer(stream);
   obj->cost_per_day = read_long_integer(stream);
@@ -171,6 +181,7 @@ void read_object(obj_class *obj, FILE *stream) {
       read_extra_description(extra_tail, stream);
     } else if (letter == '#') {
       ungetc('#', stream);
+      read_offset--; // the byte counter follows the stream
       return;
     } else {
       parse_error("Unknown Obj Letter(Looking for 'E' or 'A')");
@@ -200,7 +211,9 @@ void read_room(reading &file, room_class *room, FILE *stream) {
       replace_by_read_text(exit.keywords, stream);
       exit.door_type = read_integer(stream);
       exit.key = read_integer(stream);
+      number_place key = last_number;
       exit.to_room = read_integer(stream);
+      file.note_exit_numbers(direction, key);
     } else if (letter == 'E') {
       read_extra_description(extra_tail, stream);
     } else {
@@ -241,7 +254,7 @@ void read_records(reading &file, record_kind kind, FILE *stream) {
       obj_class *obj = new obj_class(vnum);
       if (entry != nullptr)
         entry->object = obj;
-      read_object(obj, stream);
+      read_object(obj, stream, entry);
       break;
     }
     case record_kind::room: {
@@ -289,15 +302,21 @@ void read_resets(reading &file, FILE *stream) {
     reset_class *reset = *tail == nullptr ? append_reset(command)
                                           : insert_reset_after(command, *tail);
     *tail = reset;
-    if (read_entry *entry = file.note(read_entry::kind::reset, current_line))
+    read_entry *entry = file.note(read_entry::kind::reset, current_line);
+    if (entry != nullptr)
       entry->reset = reset;
     reset->if_flag = read_long_integer(stream);
     reset->arg1 = read_integer(stream);
+    if (entry != nullptr)
+      entry->arg1_at = last_number;
     reset->arg2 = read_integer(stream);
-    if (command == 'G' || command == 'R')
+    if (command == 'G' || command == 'R') {
       reset->arg3 = -1;
-    else
+    } else {
       reset->arg3 = read_integer(stream);
+      if (entry != nullptr)
+        entry->arg3_at = last_number;
+    }
     skip_rest_of_line(stream);
   }
 }
@@ -307,6 +326,7 @@ void read_shops(reading &file, FILE *stream) {
     int16_t keeper = read_integer(stream);
     if (keeper == 0)
       return;
+    number_place keeper_at = last_number;
     int32_t line = current_line;
     // Linked before it is filled, so that a failed read frees it.
     kept_shop_line *kept = new kept_shop_line();
@@ -335,6 +355,7 @@ void read_shops(reading &file, FILE *stream) {
     if (read_entry *entry = file.note(read_entry::kind::shop, line)) {
       entry->vnum = keeper;
       entry->kept = attached;
+      entry->keeper_at = keeper_at;
     }
   }
 }
@@ -350,6 +371,7 @@ void read_specials(reading &file, FILE *stream) {
     }
     int32_t line = current_line;
     int16_t vnum = read_integer(stream);
+    number_place vnum_at = last_number;
     mob_class *mob = file.mobile(vnum);
     read_word(stream);
     bool attached = mob != nullptr && mob->special_function == nullptr;
@@ -358,6 +380,7 @@ void read_specials(reading &file, FILE *stream) {
       entry->vnum = vnum;
       entry->word = scratch_buffer;
       entry->kept = attached;
+      entry->keeper_at = vnum_at;
     }
     if (attached) {
       mob->special_function = text_copy();
@@ -453,8 +476,12 @@ void read_area_file(area_class &area, FILE *stream, reading_log *log) {
     *head = nullptr;
   kept_shops = nullptr;
   kept_specials = nullptr;
-  if (log != nullptr)
+  if (log != nullptr) {
     log->entries.clear();
+    // Offsets count from where the stream stands (one ftell per file).
+    long start = ftell(stream);
+    read_offset = start < 0 ? INT64_MIN / 2 : start;
+  }
   try {
     read_blocks(area, stream, log);
   } catch (const parse_failure &) {

@@ -13,6 +13,20 @@ class obj_class;
 class room_class;
 class reset_class;
 
+// Where a number stands in its file: its first byte (a sign included) and
+// its length up to the end of its last "|" part; offset -1 when not read
+// (or beyond 2 GiB: 32 bits keep a log of many records small). Other
+// files' references are patched in place there.
+struct number_place {
+  int32_t offset = -1;
+  int32_t length = 0;
+};
+
+// Counted by the tokenizer: the bytes of the stream read so far (from
+// where the reader started), and the place of the last number it read.
+extern int64_t read_offset;
+extern number_place last_number;
+
 struct read_entry {
   enum class kind : uint8_t {
     block,
@@ -39,6 +53,11 @@ struct read_entry {
   reset_class *reset = nullptr;
   // A room's exits: the line of the last "D" of each direction, 0 none.
   int32_t exit_lines[6] = {0, 0, 0, 0, 0, 0};
+  // The numbers that name other records: an exit's key and room (of its
+  // last "D"), a reset's arg1 and arg3, a container's key (value 2), a
+  // shop's keeper, a special's mobile (the last two in key_at).
+  number_place exit_key_at[6], exit_room_at[6];
+  number_place arg1_at, arg3_at, value2_at, keeper_at;
 };
 
 struct reading_log {

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "area/reading_log.h"
 #include "area/texts.h"
 #include "console/console.h"
 #include "ui/util_class.h"
 
 int32_t current_line = 1;
 int16_t list_check_mode = -1;
+int64_t read_offset = 0;
+number_place last_number;
 
 namespace {
 
@@ -28,6 +31,8 @@ int get_char(FILE *stream) {
   int c = getc_unlocked(stream);
   if (c == '\n')
     count_line(1);
+  // A counter rather than ftell: this runs for every byte of a file.
+  read_offset++;
   return c;
 }
 
@@ -37,6 +42,7 @@ void unget_char(int c, FILE *stream) {
     return;
   if (c == '\n')
     count_line(-1);
+  read_offset--;
   ungetc(c, stream);
 }
 
@@ -66,10 +72,21 @@ int32_t from_long_bits(uint32_t bits) {
                              : static_cast<int32_t>(bits);
 }
 
+// The first byte of the number being read.
+int64_t number_start = 0;
+
+// From the first part's first byte to the end of the last part.
+void note_number(int64_t start) {
+  bool fits = start >= 0 && read_offset <= INT32_MAX;
+  last_number.offset = fits ? static_cast<int32_t>(start) : -1;
+  last_number.length = fits ? static_cast<int32_t>(read_offset - start) : 0;
+}
+
 // One signed number without its joins, in the bits of the mask (16 or 32),
 // wrapping as such a number does.
 uint32_t read_one_integer(FILE *stream, uint32_t mask) {
   int c = skip_blanks(stream);
+  number_start = read_offset - 1;
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
@@ -246,15 +263,19 @@ void read_word(FILE *stream) {
 
 int16_t read_integer(FILE *stream) {
   uint32_t sum = read_one_integer(stream, 0xFFFFu);
+  int64_t start = number_start;
   while (joined(stream))
     sum = (sum + read_one_integer(stream, 0xFFFFu)) & 0xFFFFu;
+  note_number(start);
   return from_bits(sum);
 }
 
 int32_t read_long_integer(FILE *stream) {
   uint32_t sum = read_one_integer(stream, 0xFFFFFFFFu);
+  int64_t start = number_start;
   while (joined(stream))
     sum += read_one_integer(stream, 0xFFFFFFFFu);
+  note_number(start);
   return from_long_bits(sum);
 }
 

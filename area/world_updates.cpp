@@ -1,0 +1,335 @@
+#include "area/world_updates.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "area/item_types.h"
+#include "area/records.h"
+#include "area/world.h"
+#include "console/files.h"
+
+namespace {
+
+// Per kind, the number a file holds and the number it is to hold. Kept by
+// value, not by place, so that a file read again finds its references
+// anew.
+std::unordered_map<int16_t, int16_t> moves[3];
+// The files that had references to move: one that cannot be read any
+// more stops the save.
+std::set<std::string> files_to_write;
+
+std::unordered_map<int16_t, int16_t> &moves_of(reference_kind kind) {
+  return moves[static_cast<int>(kind)];
+}
+
+// What the reference names once the pending updates are written.
+int16_t named_after_updates(const world_reference &reference) {
+  const auto &kind_moves = moves_of(reference.kind);
+  auto it = kind_moves.find(reference.vnum);
+  return it == kind_moves.end() ? reference.vnum : it->second;
+}
+
+// The vnums the open area defines, per kind.
+struct open_vnums {
+  std::unordered_set<int16_t> kinds[3];
+  open_vnums() {
+    for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+      kinds[0].insert(mob->vnum);
+    for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next)
+      kinds[1].insert(obj->vnum);
+    for (room_class *room = room_list; room != nullptr; room = room->next)
+      kinds[2].insert(room->vnum);
+  }
+  bool defines(reference_kind kind, int16_t vnum) const {
+    return kinds[static_cast<int>(kind)].count(vnum) != 0;
+  }
+};
+
+// Calls at(file, reference, new vnum) for every reference of another file
+// that the table moves.
+template <typename visit>
+void for_each_moving(const revnum_table &table, visit &&at) {
+  open_vnums open;
+  for (const auto &file : world.files) {
+    if (file->open || !file->read)
+      continue;
+    for (const world_reference &reference : references_of(file->log)) {
+      int16_t named = named_after_updates(reference);
+      if (!open.defines(reference.kind, named))
+        continue;
+      int16_t moved = map_vnum(table, named);
+      if (moved != named)
+        at(*file, reference, named, moved);
+    }
+  }
+}
+
+std::string plain_name(std::string name) {
+  while (name.size() > 2 && name.compare(0, 2, "./") == 0)
+    name.erase(0, 2);
+  return name;
+}
+
+// 0 or less names nothing ("(None)", no key), as re-vnum counts it.
+void add(std::vector<world_reference> &list, reference_kind kind, int16_t vnum,
+         const number_place &place) {
+  if (vnum > 0)
+    list.push_back(world_reference{kind, vnum, place});
+}
+
+void add_reset(std::vector<world_reference> &list, const read_entry &entry) {
+  const reset_class &reset = *entry.reset;
+  const reference_kind mobile = reference_kind::mobile,
+                       object = reference_kind::object,
+                       room = reference_kind::room;
+  switch (reset.command) {
+  case 'M':
+    add(list, mobile, reset.arg1, entry.arg1_at);
+    add(list, room, reset.arg3, entry.arg3_at);
+    break;
+  case 'O':
+    add(list, object, reset.arg1, entry.arg1_at);
+    add(list, room, reset.arg3, entry.arg3_at);
+    break;
+  case 'P':
+    add(list, object, reset.arg1, entry.arg1_at);
+    add(list, object, reset.arg3, entry.arg3_at);
+    break;
+  case 'G':
+  case 'E':
+    add(list, object, reset.arg1, entry.arg1_at);
+    break;
+  default: // 'D' and 'R'
+    add(list, room, reset.arg1, entry.arg1_at);
+    break;
+  }
+}
+
+// The number as the file spells it: a sign, digits, "|" joins.
+bool looks_like_number(const std::string &bytes, const number_place &place) {
+  if (place.offset < 0 || place.length <= 0 ||
+      static_cast<size_t>(place.offset) + static_cast<size_t>(place.length) >
+          bytes.size())
+    return false;
+  for (int32_t i = 0; i < place.length; i++) {
+    char c = bytes[static_cast<size_t>(place.offset + i)];
+    if (!(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '|')
+      return false;
+  }
+  return true;
+}
+
+bool read_all(const std::string &name, const disk_identity &identity,
+              std::string &bytes) {
+  FILE *stream = file_open_regular(name.c_str());
+  if (stream == nullptr)
+    return false;
+  bool same = same_disk_identity(disk_identity_of(stream), identity);
+  char buffer[65536];
+  size_t got;
+  while (same && (got = fread(buffer, 1, sizeof buffer, stream)) > 0)
+    bytes.append(buffer, got);
+  bool failed = ferror(stream) != 0;
+  fclose(stream);
+  return same && !failed;
+}
+
+// One file to change: its new bytes, waiting beside it.
+struct patched_file {
+  std::string name;
+  file_replacement replacement;
+  bool begun = false;
+};
+
+// The file's bytes with the moving numbers written anew; false when a
+// number is not where the file was read.
+bool patch(const world_area &file, std::string &bytes, bool &changed) {
+  std::vector<std::pair<number_place, int16_t>> numbers;
+  for (const world_reference &reference : references_of(file.log)) {
+    int16_t moved = named_after_updates(reference);
+    if (moved != reference.vnum)
+      numbers.emplace_back(reference.place, moved);
+  }
+  changed = !numbers.empty();
+  if (!changed)
+    return true;
+  if (!read_all(plain_name(file.name), file.identity, bytes))
+    return false;
+  std::sort(numbers.begin(), numbers.end(), [](const auto &a, const auto &b) {
+    return a.first.offset < b.first.offset;
+  });
+  std::string result;
+  size_t from = 0;
+  for (const auto &number : numbers) {
+    const number_place &place = number.first;
+    // A number noted twice (a room's exit written over) is one place.
+    if (static_cast<size_t>(place.offset) < from)
+      continue;
+    if (!looks_like_number(bytes, place))
+      return false;
+    result.append(bytes, from, static_cast<size_t>(place.offset) - from);
+    result += std::to_string(number.second);
+    from = static_cast<size_t>(place.offset + place.length);
+  }
+  result.append(bytes, from, std::string::npos);
+  bytes.swap(result);
+  return true;
+}
+
+bool cannot_write(util_class &util, std::vector<patched_file> &files,
+                  const std::string &name) {
+  for (patched_file &file : files)
+    if (file.begun)
+      file_replace_abort(file.replacement);
+  std::string text = "\n   " + name + " Cannot be Written.\n   Nothing Saved.";
+  util.message_box(text.c_str());
+  return false;
+}
+
+} // namespace
+
+std::vector<world_reference> references_of(const reading_log &log) {
+  std::vector<world_reference> list;
+  for (const read_entry &entry : log.entries) {
+    switch (entry.what) {
+    case read_entry::kind::room:
+      if (entry.room == nullptr)
+        break;
+      for (int d = 0; d < 6; d++) {
+        if (entry.exit_lines[d] == 0)
+          continue;
+        const exit_entry &exit = entry.room->exits[d];
+        add(list, reference_kind::object, exit.key, entry.exit_key_at[d]);
+        add(list, reference_kind::room, exit.to_room, entry.exit_room_at[d]);
+      }
+      break;
+    case read_entry::kind::object: {
+      const obj_class *obj = entry.object;
+      // A key value beyond 16 bits names no object.
+      if (obj != nullptr && obj->item_type == item::container &&
+          obj->values[2] > 0 && obj->values[2] <= INT16_MAX)
+        add(list, reference_kind::object, static_cast<int16_t>(obj->values[2]),
+            entry.value2_at);
+      break;
+    }
+    case read_entry::kind::reset:
+      if (entry.reset != nullptr)
+        add_reset(list, entry);
+      break;
+    case read_entry::kind::shop:
+    case read_entry::kind::special:
+      add(list, reference_kind::mobile, entry.vnum, entry.keeper_at);
+      break;
+    default:
+      break;
+    }
+  }
+  return list;
+}
+
+moving_references world_references_moving(const revnum_table &table) {
+  moving_references moving;
+  std::set<const world_area *> files;
+  for_each_moving(table,
+                  [&](const world_area &file, const world_reference &reference,
+                      int16_t named, int16_t) {
+                    moving.references++;
+                    files.insert(&file);
+                    world_reference target = reference;
+                    target.vnum = named;
+                    moving.targets.push_back(target);
+                  });
+  moving.files = static_cast<int>(files.size());
+  return moving;
+}
+
+void plan_world_updates(const revnum_table &table) {
+  for_each_moving(table,
+                  [](const world_area &file, const world_reference &reference,
+                     int16_t, int16_t moved) {
+                    moves_of(reference.kind)[reference.vnum] = moved;
+                    files_to_write.insert(file.name);
+                  });
+}
+
+int references_pointing_nowhere(const moving_references &moving) {
+  open_vnums open;
+  int nowhere = 0;
+  for (const world_reference &target : moving.targets) {
+    if (open.defines(target.kind, target.vnum))
+      continue;
+    bool elsewhere = false;
+    switch (target.kind) {
+    case reference_kind::mobile:
+      elsewhere = world_mobile(target.vnum).found != nullptr;
+      break;
+    case reference_kind::object:
+      elsewhere = world_object(target.vnum).found != nullptr;
+      break;
+    case reference_kind::room:
+      elsewhere = world_room(target.vnum).found != nullptr;
+      break;
+    }
+    if (!elsewhere)
+      nowhere++;
+  }
+  return nowhere;
+}
+
+bool world_updates_pending() {
+  return !files_to_write.empty();
+}
+
+void drop_world_updates() {
+  for (auto &kind_moves : moves)
+    kind_moves.clear();
+  files_to_write.clear();
+}
+
+bool write_world_updates(util_class &util) {
+  if (!world_updates_pending())
+    return true;
+  refresh_world(); // a changed file is read again, its references anew
+  std::vector<patched_file> files;
+  files.reserve(world.files.size());
+  for (const auto &file : world.files) {
+    if (file->open)
+      continue;
+    if (!file->read) {
+      if (files_to_write.count(file->name) != 0)
+        return cannot_write(util, files, file->name);
+      continue;
+    }
+    std::string bytes;
+    bool changed = false;
+    if (!patch(*file, bytes, changed))
+      return cannot_write(util, files, file->name);
+    if (!changed)
+      continue;
+    files.emplace_back();
+    patched_file &patched = files.back();
+    patched.name = plain_name(file->name);
+    if (!file_replace_begin(patched.replacement, patched.name.c_str()))
+      return cannot_write(util, files, file->name);
+    patched.begun = true;
+    if (fwrite(bytes.data(), 1, bytes.size(), patched.replacement.stream) !=
+        bytes.size())
+      return cannot_write(util, files, file->name);
+  }
+  // Every new file is written: the old bytes go to the backups first.
+  for (patched_file &file : files)
+    if (!file_copy_exact(file.name.c_str(),
+                         backup_name(file.name.c_str()).c_str()))
+      return cannot_write(util, files, file.name);
+  for (patched_file &file : files) {
+    file.begun = false;
+    if (!file_replace_commit(file.replacement))
+      return cannot_write(util, files, file.name);
+  }
+  drop_world_updates();
+  refresh_world(); // the patched files as they now stand
+  return true;
+}

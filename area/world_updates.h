@@ -1,0 +1,61 @@
+// The references of other files of the world into the open area's
+// records that a re-vnum moved: kept until the area is next saved, then
+// written into those files in place, before the area itself.
+#ifndef AREAFORGE_WORLD_UPDATES_H
+#define AREAFORGE_WORLD_UPDATES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "area/reading_log.h"
+#include "area/revnum.h"
+#include "ui/util_class.h"
+
+// The kinds of record a reference names.
+enum class reference_kind : uint8_t { mobile, object, room };
+
+// One reference of another file: what it names and where the number
+// stands.
+struct world_reference {
+  reference_kind kind = reference_kind::room;
+  int16_t vnum = 0; // as the file holds it
+  number_place place;
+};
+
+// Every reference of a read file, in file order: exit rooms and keys,
+// reset arguments that name records, container keys, shop keepers and
+// special mobiles.
+std::vector<world_reference> references_of(const reading_log &log);
+
+// The references of other files that the table would move: those naming
+// (after the updates already pending) a record of their kind that the
+// open area defines in a moved hundred. Read before the renumbering.
+struct moving_references {
+  int references = 0;
+  int files = 0;
+  // What each names before the move, for the count of those left naming
+  // nothing once the area moved.
+  std::vector<world_reference> targets;
+};
+moving_references world_references_moving(const revnum_table &table);
+
+// Keeps the moves of those references until the next save (call before
+// apply_revnum).
+void plan_world_updates(const revnum_table &table);
+// How many of the targets no record of the open area or of another file
+// has any more (after apply_revnum).
+int references_pointing_nowhere(const moving_references &moving);
+
+bool world_updates_pending();
+// Closing, loading or creating an area drops them with its changes.
+void drop_world_updates();
+
+// Writes the pending updates: each changed file patched in place (only
+// the numbers change), its old bytes first kept under its backup name,
+// all files written beside themselves before any takes its place. A file
+// that changed on disk is read again and its references found anew. False,
+// after a message and with no file renamed, when one cannot be written.
+bool write_world_updates(util_class &util);
+
+#endif
