@@ -14,7 +14,8 @@
 namespace {
 
 // The harbour is open; the ferryman of the harbour also stands in the
-// city's temple, where a brass key of the city lies.
+// city's temple, where a brass key of the city lies and a door, locked by
+// a reset of the city, leads south.
 class walk_world_test : public folder_test {
 protected:
   void SetUp() override {
@@ -25,7 +26,9 @@ protected:
     std::string city = read_file("city.are");
     const std::string reset = "M 0 3010 1 3002\n";
     city.replace(city.find(reset), reset.size(),
-                 reset + "M 0 4210 1 3001\nO 0 3020 1 3001\n");
+                 reset + "M 0 4210 1 3001\nO 0 3020 1 3001\nD 0 3001 2 2\n");
+    const std::string exit = "0 0 3002";
+    city.replace(city.find(exit), exit.size(), "1 0 3002");
     write_file("city.are", city);
     FILE *stream = fopen("harbour.are", "r");
     ASSERT_NE(stream, nullptr);
@@ -66,12 +69,14 @@ const std::string clearing = " [5000] A Clearing <forest>\n"
                              "A clearing.\n";
 const std::string door = "* You just passed through a door of type Door.\n"
                          "* It had been reset to Closed.\n";
+const std::string locked = "* You just passed through a door of type Door.\n"
+                           "* It had been reset to Locked.\n";
 const std::string refused = "That Room is in city.are.\n";
 
 TEST_F(walk_world_test, exits_and_goto_lead_through_the_world) {
   const std::vector<walk_step> steps = {
       {"north", door + temple},
-      {"south", street},
+      {"south", locked + street},
       {"north", temple},
       {"look", temple},
       {"goto 5000", clearing},
@@ -135,7 +140,7 @@ TEST_F(walk_world_test, the_other_files_rooms_are_not_changed) {
       {"opurge all", refused},
       {"opurge key", refused},
       {"oedit key", "That Object is in city.are.\n"},
-      {"south", street},
+      {"south", locked + street},
       {"medit baker", "That Mobile is in city.are.\n"},
   };
   std::vector<std::string> lines;
