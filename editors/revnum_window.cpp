@@ -5,19 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "area/world.h"
+#include "area/world_updates.h"
+#include "console/console.h"
 #include "editors/editor_screen.h"
+#include "editors/revnum_marks.h"
 #include "ui/textwin.h"
 
 namespace {
 
 const int16_t highest_hundred = 326;
 
-std::string window_text(const revnum_table &table) {
+// Beside other files the window widens for each hundred's mark.
+const int16_t narrow_left = 20, wide_left = 4, wide_right = 77;
+
+// A hundred the area does not define keeps its label but not its key.
+std::string window_text(const revnum_table &table, const hundred_marks &marks) {
   std::string text;
   char line[64];
   for (int j = 0; j < table.count; j++) {
-    snprintf(line, sizeof line, "~%c~. Change Area Number \"%i\" to:\n",
-             revnum_key(j), table.old_hundreds[j]);
+    const char *format = marks.movable(j)
+                             ? "~%c~. Change Area Number \"%i\" to:\n"
+                             : "%c. Change Area Number \"%i\" to:\n";
+    snprintf(line, sizeof line, format, revnum_key(j), table.old_hundreds[j]);
     text += line;
   }
   return text + "~V~. Do Re-Vnum";
@@ -27,16 +37,36 @@ int16_t row_of(int entry) {
   return static_cast<int16_t>(5 + entry);
 }
 
-void show_new_hundreds(util_class &util, const revnum_table &table) {
-  for (int j = 0; j < table.count; j++)
-    util.put_number(table.new_hundreds[j], revnum_column(table.old_hundreds[j]),
-                    row_of(j), 59, value_colour);
+int16_t shift(const hundred_marks &marks) {
+  return marks.shown ? wide_left - narrow_left : 0;
 }
 
-void type_new_hundred(util_class &util, revnum_table &table, int entry) {
+int16_t column_of(const revnum_table &table, const hundred_marks &marks,
+                  int entry) {
+  return static_cast<int16_t>(revnum_column(table.old_hundreds[entry]) +
+                              shift(marks));
+}
+
+void show_new_hundreds(util_class &util, const revnum_table &table,
+                       const hundred_marks &marks) {
+  for (int j = 0; j < table.count; j++)
+    util.put_number(table.new_hundreds[j], column_of(table, marks, j),
+                    row_of(j), static_cast<int16_t>(59 + shift(marks)),
+                    value_colour);
+}
+
+void show_marks(util_class &util, const hundred_marks &marks) {
+  for (size_t j = 0; j < marks.texts.size(); j++)
+    util.put_line(marks.texts[j].c_str(),
+                  static_cast<int16_t>(61 + shift(marks)),
+                  row_of(static_cast<int>(j)), wide_right - 2, 7);
+}
+
+void type_new_hundred(util_class &util, revnum_table &table,
+                      const hundred_marks &marks, int entry) {
   int32_t typed =
-      util.enter_unsigned(revnum_column(table.old_hundreds[entry]),
-                          row_of(entry), table.new_hundreds[entry], 3);
+      util.enter_unsigned(column_of(table, marks, entry), row_of(entry),
+                          table.new_hundreds[entry], 3);
   if (typed < 0 || typed > highest_hundred)
     typed = highest_hundred;
   table.new_hundreds[entry] = static_cast<int16_t>(typed);
@@ -64,6 +94,57 @@ bool may_renumber(util_class &util, const revnum_table &table) {
   return is_yes(key);
 }
 
+screen_cell under_status[screen_columns];
+// How many references of other files a renumbering left naming nothing;
+// -1 when it asked nothing of them.
+int nowhere_after_revnum = -1;
+
+void give_status_row_back() {
+  console_write_cells(1, screen_rows, screen_columns, screen_rows,
+                      under_status);
+}
+
+// The bottom row says it until the next key, then shows what it did.
+void say_on_status_row(const std::string &text) {
+  console_read_cells(1, screen_rows, screen_columns, screen_rows, under_status);
+  screen_cell row[screen_columns];
+  for (int column = 0; column < screen_columns; column++) {
+    unsigned char c = column < static_cast<int>(text.size())
+                          ? static_cast<unsigned char>(text[column])
+                          : ' ';
+    row[column] = screen_cell{c, 7};
+  }
+  console_write_cells(1, screen_rows, screen_columns, screen_rows, row);
+  console_after_next_key(give_status_row_back);
+}
+
+// Other files' references into the moved records: updated at the next
+// save (Y), left behind (N), or the window stays (any other key). False
+// when the window stays.
+bool renumber_with_world(util_class &util, area_class &area,
+                         const revnum_table &table) {
+  moving_references moving = world_references_moving(table);
+  if (moving.references == 0) {
+    apply_revnum(area, table);
+    return true;
+  }
+  char question[96];
+  snprintf(question, sizeof question,
+           "\n   Update %i References\n   in %i Other Files(Y/N)?",
+           moving.references, moving.files);
+  char key = util.message_box(question);
+  if (is_yes(key)) {
+    plan_world_updates(table);
+    apply_revnum(area, table);
+    return true;
+  }
+  if (key != 'N' && key != 'n')
+    return false;
+  apply_revnum(area, table);
+  nowhere_after_revnum = references_pointing_nowhere(moving);
+  return true;
+}
+
 } // namespace
 
 char revnum_key(int entry) {
@@ -82,27 +163,40 @@ void revnum_window(area_class &area) {
     area.message_box("\n           No Vnums to Change.");
     return;
   }
-  std::string built = window_text(table);
+  hundred_marks marks = mark_hundreds(table);
+  nowhere_after_revnum = -1;
+  std::string built = window_text(table, marks);
   // The window cuts its text in place and keeps it while it lives.
   std::vector<char> text(built.begin(), built.end());
   text.push_back('\0');
-  std::unique_ptr<textwin> window(new textwin(
-      text.data(), 20, 3, 61, static_cast<int16_t>(table.count + 7), 3, 7, 11));
+  std::unique_ptr<textwin> window(
+      new textwin(text.data(), marks.shown ? wide_left : narrow_left, 3,
+                  marks.shown ? wide_right : 61,
+                  static_cast<int16_t>(table.count + 7), 3, 7, 11));
   window->draw();
+  show_marks(area, marks);
   for (;;) {
-    show_new_hundreds(area, table);
+    show_new_hundreds(area, table, marks);
     int key = editor_parts::read_editor_key();
     if (key == key_escape)
       break;
     if (key == 'V' || key == 'v') {
       if (may_renumber(area, table)) {
-        apply_revnum(area, table);
-        break;
+        if (!marks.shown) {
+          apply_revnum(area, table);
+          break;
+        }
+        if (renumber_with_world(area, area, table))
+          break;
       }
       continue;
     }
     int entry = entry_of_key(table, key);
-    if (entry >= 0)
-      type_new_hundred(area, table, entry);
+    if (entry >= 0 && marks.movable(entry))
+      type_new_hundred(area, table, marks, entry);
   }
+  window.reset();
+  if (nowhere_after_revnum >= 0)
+    say_on_status_row(" " + std::to_string(nowhere_after_revnum) +
+                      " References Now Point Nowhere");
 }
