@@ -14,13 +14,17 @@ const char *const item_types = "itypes.lst";
 // The shop's numbers by name, so that the tables can point at each; they
 // go back into the shop after every key.
 struct shop_view {
+  shop_entry *shop;
+  // The file's own keeper; null for a kept line, whose keeper is looked
+  // up by vnum (in this file or another).
   mob_class *keeper;
+  int16_t keeper_vnum;
   int16_t buy_type0, buy_type1, buy_type2, buy_type3, buy_type4;
   int16_t open_hour, close_hour;
 };
 
 void store_shop(shop_view &view) {
-  shop_entry &shop = *view.keeper->shop;
+  shop_entry &shop = *view.shop;
   shop.buy_types[0] = view.buy_type0;
   shop.buy_types[1] = view.buy_type1;
   shop.buy_types[2] = view.buy_type2;
@@ -32,6 +36,11 @@ void store_shop(shop_view &view) {
 
 // The shop's own mobile, even where another one shares its vnum.
 void show_keeper(shop_view &view, const value_cell<shop_view> &cell) {
+  if (view.keeper == nullptr) {
+    util_class().show_mobile(view.keeper_vnum, cell.left, cell.row, cell.right,
+                             value_colour);
+    return;
+  }
   const mob_class &keeper = *view.keeper;
   char line[16];
   snprintf(line, sizeof line, "#%i: ", keeper.vnum);
@@ -44,7 +53,7 @@ void show_keeper(shop_view &view, const value_cell<shop_view> &cell) {
 // The editor does not change them, but the game prices trade with them,
 // so the builder sees what the file holds.
 void show_profits(shop_view &view, const value_cell<shop_view> &cell) {
-  const shop_entry &shop = *view.keeper->shop;
+  const shop_entry &shop = *view.shop;
   char line[48];
   snprintf(line, sizeof line, "Profit: Buy %i%%  Sell %i%%", shop.profit_buy,
            shop.profit_sell);
@@ -89,10 +98,28 @@ const window_layout shop_window = {
 
 } // namespace
 
-int16_t shop_editor(mob_class &keeper) {
-  const shop_entry &shop = *keeper.shop;
-  shop_view view = {&keeper,           shop.buy_types[0], shop.buy_types[1],
-                    shop.buy_types[2], shop.buy_types[3], shop.buy_types[4],
-                    shop.open_hour,    shop.close_hour};
+namespace {
+
+int16_t edit_shop_entry(shop_entry &shop, mob_class *keeper, int16_t vnum) {
+  shop_view view = {&shop,
+                    keeper,
+                    vnum,
+                    shop.buy_types[0],
+                    shop.buy_types[1],
+                    shop.buy_types[2],
+                    shop.buy_types[3],
+                    shop.buy_types[4],
+                    shop.open_hour,
+                    shop.close_hour};
   return run_in_window(view, shop_window, shop_screen, store_shop);
+}
+
+} // namespace
+
+int16_t shop_editor(mob_class &keeper) {
+  return edit_shop_entry(*keeper.shop, &keeper, keeper.vnum);
+}
+
+int16_t shop_editor(shop_entry &shop, int16_t keeper_vnum) {
+  return edit_shop_entry(shop, nullptr, keeper_vnum);
 }

@@ -1,7 +1,9 @@
-// The list of the area's shops: one row per mobile that keeps one.
+// The list of the area's shops: one row per mobile that keeps one, then
+// one per shop line kept for another file's mobile.
 #ifndef AREAFORGE_SHOP_LIST_H
 #define AREAFORGE_SHOP_LIST_H
 
+#include <cstdint>
 #include <string>
 
 #include "area/area_class.h"
@@ -12,7 +14,13 @@
 void shop_list_screen(area_class &area);
 
 // "#%i: " and the short description of every mobile with a shop, in
-// mob_list order, appended to the text.
+// mob_list order, then of the keeper of every kept shop line, in file
+// order, with its file's label when it is another file's mobile; appended
+// to the text.
 void shop_list_text(std::string &text);
+
+// Whether the world's mobile of that vnum has a shop in its own file,
+// which a shop line of the open area would replace in the server.
+bool has_shop_elsewhere(int16_t vnum);
 
 #endif
