@@ -1,10 +1,13 @@
 // The question a list asks before it deletes a mobile, object or room:
-// the resets, exits and keys that name the record stay behind, and the
-// game refuses a world whose resets name a missing record.
+// the game refuses a world whose exits, resets, shops or specials name a
+// missing record, so the question shows where they are and can take the
+// open area's away; other files are never changed.
 #ifndef AREAFORGE_DELETE_QUESTION_H
 #define AREAFORGE_DELETE_QUESTION_H
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "area/records.h"
 
@@ -28,5 +31,29 @@ bool ask_delete(util_class &util, const char *kind, int16_t vnum,
 // %i Equipment and Give Resets(Y/N)?"; true for Y or y. Without a group
 // there is nothing more to lose, so it asks nothing and gives true.
 bool ask_delete_mob_reset(util_class &util, const reset_class &m_reset);
+
+// Where the open area and the other files of the world name a record
+// about to go: one row per place, the open area's first. None when
+// another file defines the vnum too, since everything still finds it.
+struct delete_references {
+  std::vector<std::string> rows;
+  int in_area = 0;        // the second question can remove these
+  int stop_server = 0;    // exits, resets, shops and specials elsewhere
+  int keys_elsewhere = 0; // exit and container keys elsewhere
+};
+delete_references mobile_delete_references(const mob_class &mobile);
+delete_references object_delete_references(const obj_class &object);
+delete_references room_delete_references(const room_class &room);
+
+// The delete question of the record lists, after reading again the files
+// of the world that changed. Without references it is ask_delete's plain
+// box; otherwise a window lists them over its question. After Y, when
+// some are in the open area, "Remove the %i References in This Area
+// (Y/N)?": Y deletes the resets that name the record (an M reset with its
+// group), takes the destination from exits into a room and makes keys
+// that name an object -1. True when the record is to go.
+bool ask_delete_mobile(util_class &util, const mob_class &mobile);
+bool ask_delete_object(util_class &util, const obj_class &object);
+bool ask_delete_room(util_class &util, const room_class &room);
 
 #endif

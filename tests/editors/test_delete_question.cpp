@@ -1,0 +1,207 @@
+// The delete question of the record lists when others name the record:
+// the window that lists the references across the world, and the second
+// question that removes the open area's.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "area/item_types.h"
+#include "area/lifecycle.h"
+#include "area/world.h"
+#include "editors/delete_question.h"
+#include "editors/record_lists.h"
+#include "tests/editors/editor_fixture.h"
+
+namespace {
+
+const int down = extended(key_down);
+const int enter = key_enter;
+const int esc = key_escape;
+
+// The forest names the harbour's ferryman, its pier and an object 4250
+// that the test gives the harbour.
+const char *const forest = "#AREA {5 20} Forest~\n\n#MOBILES\n#0\n\n"
+                           "#OBJECTS\n#5001\nchest~\na chest~\nA chest.~\n~\n"
+                           "15 0 1\n0 0 4250 0\n1 10 0\n#0\n\n"
+                           "#ROOMS\n#5000\nA Clearing~\nA clearing.\n~\n"
+                           "50 0 3\nD2\n~\n~\n0 4250 4201\nS\n#0\n\n"
+                           "#RESETS\nM 0 4210 1 5000\nO 0 4250 1 5000\nS\n\n"
+                           "#SHOPS\n4210 1 0 0 0 0 100 100 0 23\n0\n\n"
+                           "#SPECIALS\nM 4210 spec_fido\nS\n\n#$\n";
+
+class delete_question_test : public editor_test {
+protected:
+  void SetUp() override {
+    editor_test::SetUp();
+    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
+    ASSERT_EQ(system(command.c_str()), 0);
+    write_file("forest.are", forest);
+    open_harbour();
+  }
+  void open_harbour() {
+    FILE *stream = fopen("harbour.are", "r");
+    ASSERT_NE(stream, nullptr);
+    parse_failure failure;
+    ASSERT_TRUE(read_opened_area(area, "harbour.are", stream, failure));
+    // The harbour's object 4250: given by the M 3010 of the pier, the key
+    // of the pier's west exit and of a container.
+    add_object(4250, "a lamp");
+    obj_class *crate = add_object(4251, "a crate");
+    crate->item_type = item::container;
+    crate->values[item::container_key_value] = 4250;
+    add_reset('G', 4250, 0);
+    find_room(4201)->exits[3].key = 4250;
+    fresh_screen();
+  }
+  void TearDown() override {
+    clear_world();
+    editor_test::TearDown();
+  }
+  // The window's text rows 7 to 18, blanks at line ends dropped.
+  std::vector<std::string> window_rows() {
+    std::vector<std::string> rows;
+    for (int row = 7; row <= 18; row++) {
+      std::string text = headless_text_at(13, row, 56);
+      while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+      rows.push_back(text);
+    }
+    return rows;
+  }
+};
+
+TEST_F(delete_question_test, the_window_lists_the_references_of_the_world) {
+  struct {
+    const char *name;
+    bool (*ask)(util_class &);
+    int extra_o_resets; // of object 4250 in the harbour
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"mobile 4210",
+       [](util_class &u) { return ask_delete_mobile(u, *find_mob(4210)); },
+       0,
+       {"      Delete Mobile #4210(Y/N)?", "   M reset in #4200",
+        "   M reset in #5000 (forest)", "   shop of #4210 (forest)",
+        "   special of #4210 (forest)", "", "", "", "", "", "",
+        "   3 in Other Files Stop the Server."}},
+      {"object 4250",
+       [](util_class &u) { return ask_delete_object(u, *find_obj(4250)); },
+       0,
+       {"      Delete Object #4250(Y/N)?", "   G reset in #4201",
+        "   exit west of #4201", "   container #4251's key",
+        "   O reset in #5000 (forest)", "   exit south of #5000 (forest)",
+        "   container #5001's key (forest)", "", "", "",
+        "   1 in Other Files Stop the Server.",
+        "   2 Keys in Other Files Name Nothing."}},
+      {"room 4201: its own exit and door reset go with it",
+       [](util_class &u) { return ask_delete_room(u, *find_room(4201)); },
+       0,
+       {"      Delete Room #4201(Y/N)?", "   M reset in #4201",
+        "   exit east of #4200", "   exit south of #5000 (forest)", "", "", "",
+        "", "", "", "", "   1 in Other Files Stop the Server."}},
+      {"eight rows, then the count of the others",
+       [](util_class &u) { return ask_delete_object(u, *find_obj(4250)); },
+       6,
+       {"      Delete Object #4250(Y/N)?", "   G reset in #4201",
+        "   O reset in #4200", "   O reset in #4200", "   O reset in #4200",
+        "   O reset in #4200", "   O reset in #4200", "   O reset in #4200",
+        "   exit west of #4201", "   + 4 more",
+        "   1 in Other Files Stop the Server.",
+        "   2 Keys in Other Files Name Nothing."}},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < c.extra_o_resets; i++)
+      add_reset('O', 4250, 4200);
+    fresh_screen();
+    util_class util;
+    leave_waiting([&] { c.ask(util); });
+    EXPECT_EQ(window_rows(), c.rows);
+    EXPECT_EQ(character_at(11, 6), 201);
+    EXPECT_EQ(attribute_at(11, 6), 4);
+    EXPECT_EQ(character_at(70, 19), 188);
+    EXPECT_EQ(attribute_at(13, 7), 12);
+    EXPECT_TRUE(messages().empty());
+  }
+}
+
+TEST_F(delete_question_test, a_vnum_another_file_defines_keeps_the_plain_box) {
+  // The city defines a mobile 3010 too: the M reset of the pier still
+  // finds one.
+  add_mobile(3010, "a second baker");
+  press({'y'});
+  util_class util;
+  EXPECT_TRUE(ask_delete_mobile(util, *find_mob(3010)));
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"\n      Delete Mobile #3010(Y/N)?"});
+}
+
+TEST_F(delete_question_test, answers_decide_the_record_and_its_references) {
+  struct {
+    std::vector<int> answers;
+    bool deleted;
+    bool removed;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {{'Y', 'y'},
+       true,
+       true,
+       {"\n   Remove the 2 References\n   in This Area(Y/N)?"}},
+      {{'y', 'N'},
+       true,
+       false,
+       {"\n   Remove the 2 References\n   in This Area(Y/N)?"}},
+      {{'y', esc},
+       true,
+       false,
+       {"\n   Remove the 2 References\n   in This Area(Y/N)?"}},
+      {{'n'}, false, false, {}},
+      {{extended(key_up)}, false, false, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.answers[0]);
+    area.close_area();
+    clear_world();
+    open_harbour();
+    std::vector<int> keys = {down, enter, '*'}; // the pier, row 1
+    keys.insert(keys.end(), c.answers.begin(), c.answers.end());
+    press(keys);
+    leave_waiting([&] { room_list_screen(area); });
+    EXPECT_EQ(messages(), c.boxes);
+    EXPECT_EQ(find_room(4201) == nullptr, c.deleted);
+    const exit_entry &east = find_room(4200)->exits[1];
+    EXPECT_EQ(east.to_room, c.removed ? -1 : 4201);
+    // M 3010 with its two G resets goes; the ferryman's M stays.
+    EXPECT_EQ(count_resets(mob_resets), c.removed ? 1 : 4);
+    // The quay's door reset stays; the pier had none.
+    EXPECT_EQ(count_resets(door_resets), 1);
+    // Other files are never changed.
+    EXPECT_EQ(world_room(5000).found->exits[2].to_room, 4201);
+  }
+}
+
+TEST_F(delete_question_test, removing_an_objects_references) {
+  press({'y', 'y'});
+  util_class util;
+  EXPECT_TRUE(ask_delete_object(util, *find_obj(4250)));
+  // Only the G reset goes, not the M of its group.
+  EXPECT_EQ(count_resets(mob_resets), 3);
+  EXPECT_EQ(find_room(4201)->exits[3].key, -1);
+  EXPECT_EQ(find_room(4201)->exits[3].to_room, 4200);
+  EXPECT_EQ(find_obj(4251)->values[item::container_key_value], -1);
+  EXPECT_EQ(world_object(5001).found->values[item::container_key_value], 4250);
+}
+
+TEST_F(delete_question_test, removing_a_mobiles_m_reset_takes_its_group) {
+  reset_class *ferryman = mob_resets;
+  ASSERT_EQ(ferryman->arg1, 4210);
+  insert_reset_after('E', ferryman)->arg1 = 3020;
+  press({'y', 'y'});
+  util_class util;
+  EXPECT_TRUE(ask_delete_mobile(util, *find_mob(4210)));
+  ASSERT_EQ(count_resets(mob_resets), 3); // M 3010 and its two G
+  EXPECT_EQ(mob_resets->arg1, 3010);
+}
+
+} // namespace
