@@ -8,6 +8,7 @@
 #include "area/world.h"
 #include "console/console.h"
 #include "editors/delete_question.h"
+#include "editors/exit_editor.h"
 #include "editors/reset_editors.h"
 #include "ui/textwin.h"
 
@@ -255,12 +256,22 @@ void remove_references(record_kind kind, int16_t vnum, const void *self) {
     };
     remove_resets(mob_resets, names, vnum);
     remove_resets(obj_resets, names, vnum);
-    // The exit keeps its door, keywords, description and door reset.
+    // The exit keeps its door, keywords, description and door reset. An
+    // exit left with neither destination nor description is not written,
+    // and a door reset of an exit the file does not have stops the server:
+    // such an exit's door resets go, as when the exit editor closes.
     for (room_class *room = room_list; room != nullptr; room = room->next)
       if (room != self)
-        for (exit_entry &exit : room->exits)
-          if (exit.to_room == vnum)
-            exit.to_room = -1;
+        for (int direction = 0; direction < 6; direction++) {
+          exit_entry &exit = room->exits[direction];
+          if (exit.to_room != vnum)
+            continue;
+          exit.to_room = -1;
+          if (exit.description == nullptr)
+            while (reset_class *reset = door_reset_of(
+                       room->vnum, static_cast<int16_t>(direction)))
+              delete reset;
+        }
     return;
   }
   }

@@ -3,6 +3,7 @@
 #include "editors/record_lists.h"
 
 #include "area/records.h"
+#include "area/world_vnums.h"
 #include "editors/delete_question.h"
 #include "editors/mobile_editor.h"
 #include "editors/object_editor.h"
@@ -38,10 +39,10 @@ void sorted_record_rows(std::string &text, record *&head,
   }
 }
 
-// The vnum of a new record of the list, or -1 after saying that none is
-// left.
+// The vnum of a new record of the list, free in every file of the world,
+// or -1 after saying that none is left.
 template <typename record> int16_t free_vnum(area_class &area, record *head) {
-  int16_t vnum = first_free_vnum(head, area.area_number);
+  int16_t vnum = world_free_vnum(head, area.area_number);
   if (vnum < 0)
     list_parts::no_free_vnum(area);
   return vnum;
@@ -69,8 +70,7 @@ int16_t edit_mobile(area_class &, mob_class &mobile) {
   return mobile_editor(mobile);
 }
 bool confirm_mobile_delete(area_class &area, const mob_class &mobile) {
-  return ask_delete(area, "Mobile", mobile.vnum,
-                    mobile_references(mobile.vnum));
+  return ask_delete_mobile(area, mobile);
 }
 void destroy_mobile(area_class &, mob_class *mobile) {
   // Kept shop or special lines of a mobile that is gone would stop the
@@ -83,6 +83,7 @@ void destroy_mobile(area_class &, mob_class *mobile) {
 list_rules<mob_class, area_class> mobile_rules() {
   list_rules<mob_class, area_class> rules;
   rules.window = {21, 59, 4, 12, "Press 'C' to Create a Mobile", 26};
+  rules.window.gathers_vnums = true;
   // Sorted as its rows are built.
   rules.build_text = mobile_rows;
   rules.row_count = mobile_count;
@@ -117,7 +118,7 @@ int16_t edit_object(area_class &, obj_class &object) {
   return object_editor(object);
 }
 bool confirm_object_delete(area_class &area, const obj_class &object) {
-  return ask_delete(area, "Object", object.vnum, object_references(object));
+  return ask_delete_object(area, object);
 }
 void destroy_object(area_class &, obj_class *object) {
   delete object;
@@ -127,6 +128,7 @@ void destroy_object(area_class &, obj_class *object) {
 list_rules<obj_class, area_class> object_rules() {
   list_rules<obj_class, area_class> rules;
   rules.window = {21, 59, 8, 15, "Press 'C' to Create a Object", 26};
+  rules.window.gathers_vnums = true;
   // Sorted as its rows are built.
   rules.build_text = object_rows;
   rules.row_count = object_count;
@@ -160,7 +162,7 @@ int16_t edit_room(area_class &, room_class &room) {
   return room_editor(room);
 }
 bool confirm_room_delete(area_class &area, const room_class &room) {
-  return ask_delete(area, "Room", room.vnum, room_references(room));
+  return ask_delete_room(area, room);
 }
 void destroy_resets_of_room(reset_class *list, int16_t vnum) {
   reset_class *reset = list;
@@ -184,6 +186,7 @@ void destroy_room(area_class &, room_class *room) {
 list_rules<room_class, area_class> room_rules() {
   list_rules<room_class, area_class> rules;
   rules.window = {21, 59, 2, 10, "Press 'C' to Create a Room", 27};
+  rules.window.gathers_vnums = true;
   // Sorted as its rows are built.
   rules.build_text = room_rows;
   rules.row_count = room_count;

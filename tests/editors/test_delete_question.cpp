@@ -10,6 +10,7 @@
 #include "area/lifecycle.h"
 #include "area/world.h"
 #include "editors/delete_question.h"
+#include "editors/exit_editor.h"
 #include "editors/record_lists.h"
 #include "tests/editors/editor_fixture.h"
 
@@ -202,6 +203,39 @@ TEST_F(delete_question_test, removing_a_mobiles_m_reset_takes_its_group) {
   EXPECT_TRUE(ask_delete_mobile(util, *find_mob(4210)));
   ASSERT_EQ(count_resets(mob_resets), 3); // M 3010 and its two G
   EXPECT_EQ(mob_resets->arg1, 3010);
+}
+
+} // namespace
+
+namespace {
+
+// An exit that loses its destination and has no description is not
+// written, so its door reset would name an exit the file does not have:
+// it goes; with a description the exit stays written and so does the
+// reset.
+TEST_F(delete_question_test, a_door_left_without_an_exit_loses_its_reset) {
+  for (bool described : {false, true}) {
+    SCOPED_TRACE(described);
+    area.close_area();
+    clear_world();
+    open_harbour();
+    exit_entry &east = find_room(4200)->exits[1];
+    ASSERT_EQ(east.to_room, 4201);
+    east.door_type = 1;
+    // A read exit holds an empty description; one made here holds none.
+    replace_text(east.description, described ? "A gangway." : nullptr);
+    reset_class *door = append_reset('D');
+    door->arg1 = 4200;
+    door->arg2 = 1;
+    door->arg3 = 1;
+    press({'y', 'y'});
+    util_class util;
+    EXPECT_TRUE(ask_delete_room(util, *find_room(4201)));
+    EXPECT_EQ(east.to_room, -1);
+    EXPECT_EQ(east.door_type, 1);
+    EXPECT_EQ(door_reset_of(4200, 1) != nullptr, described);
+    EXPECT_NE(door_reset_of(4200, 0), nullptr); // the quay's own door
+  }
 }
 
 } // namespace

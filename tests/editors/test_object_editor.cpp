@@ -474,30 +474,34 @@ TEST_F(object_editor_test, the_object_list_opens_it_and_asks_before_delete) {
   EXPECT_EQ(headless_keys_left(), 0);
   EXPECT_STREQ(find_obj(301)->names, "key");
 
-  // '*' asks with the count of what names the object; N keeps it.
+  // '*' asks in a window that lists what names the object; N keeps it. Y
+  // asks whether to remove the references too (here: N).
+  const std::vector<std::string> remove_four = {
+      "\n   Remove the 4 References\n   in This Area(Y/N)?"};
   struct {
     int answer;
     bool kept;
   } cases[] = {{'N', true}, {' ', true}, {'y', false}};
   for (const auto &c : cases) {
     fresh_screen();
-    press({down, enter, '*', c.answer, esc});
+    if (c.kept)
+      press({down, enter, '*', c.answer, esc});
+    else
+      press({down, enter, '*', c.answer, 'n', esc});
     object_list_screen(area);
     EXPECT_EQ(headless_keys_left(), 0);
-    EXPECT_EQ(messages(),
-              std::vector<std::string>{"\n      Delete Object #301(Y/N)?\n   "
-                                       "4 References will be Left."});
+    EXPECT_EQ(messages(), c.kept ? std::vector<std::string>{} : remove_four);
     EXPECT_EQ(find_obj(301) != nullptr, c.kept);
   }
   // The references stay; without any the question has no count.
   EXPECT_EQ(count_resets(obj_resets), 1);
   EXPECT_EQ(count_resets(put_resets), 1);
   fresh_screen();
-  press({enter, '*', 'Y', esc});
+  press({enter, '*', 'Y', 'n', esc});
   object_list_screen(area);
   EXPECT_EQ(messages(),
-            std::vector<std::string>{"\n      Delete Object #300(Y/N)?\n   "
-                                     "1 References will be Left."});
+            std::vector<std::string>{"\n   Remove the 1 References\n   in This "
+                                     "Area(Y/N)?"});
   EXPECT_EQ(obj_list, nullptr);
 
   // 'C' opens the editor on a new object with the area's first vnum.

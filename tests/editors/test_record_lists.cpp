@@ -362,26 +362,29 @@ TEST_F(record_list_test, enter_remembers_the_row_it_opened) {
 }
 
 TEST_F(record_list_test, delete_asks_first_and_names_what_is_left) {
+  // With references the question is a window of its own that lists them;
+  // after Y the message box asks whether to remove them (here: N).
+  const std::vector<std::string> remove_two = {
+      "\n   Remove the 2 References\n   in This Area(Y/N)?"};
   struct {
     int16_t row;  // of 300 to 304
     int answer;   // to the question
     bool deleted; // the mobile is gone
     int bar;      // row of the bar afterwards
-    const char *question;
+    std::vector<std::string> boxes;
   } cases[] = {
-      {2, 'Y', true, 1,
-       "\n      Delete Mobile #302(Y/N)?\n   2 References will be Left."},
-      {2, 'y', true, 1,
-       "\n      Delete Mobile #302(Y/N)?\n   2 References will be Left."},
-      {2, 'N', false, 2,
-       "\n      Delete Mobile #302(Y/N)?\n   2 References will be Left."},
-      {2, esc, false, 2,
-       "\n      Delete Mobile #302(Y/N)?\n   2 References will be Left."},
-      {1, 'y', true, 0, "\n      Delete Mobile #301(Y/N)?"},
-      {1, 'n', false, 1, "\n      Delete Mobile #301(Y/N)?"},
-      {0, 'Y', true, 0, "\n      Delete Mobile #300(Y/N)?"},
-      {4, 'Y', true, 3,
-       "\n      Delete Mobile #304(Y/N)?\n   1 References will be Left."},
+      {2, 'Y', true, 1, remove_two},
+      {2, 'y', true, 1, remove_two},
+      {2, 'N', false, 2, {}},
+      {2, esc, false, 2, {}},
+      {1, 'y', true, 0, {"\n      Delete Mobile #301(Y/N)?"}},
+      {1, 'n', false, 1, {"\n      Delete Mobile #301(Y/N)?"}},
+      {0, 'Y', true, 0, {"\n      Delete Mobile #300(Y/N)?"}},
+      {4,
+       'Y',
+       true,
+       3,
+       {"\n   Remove the 1 References\n   in This Area(Y/N)?"}},
   };
   for (const auto &c : cases) {
     area.close_area();
@@ -396,15 +399,17 @@ TEST_F(record_list_test, delete_asks_first_and_names_what_is_left) {
     add_reset('M', 304, 3010);
     std::vector<int> keys(static_cast<size_t>(c.row), down);
     keys.insert(keys.end(), {enter, '*', c.answer});
+    if (!c.boxes.empty() && c.boxes[0].find("Remove") != std::string::npos)
+      keys.push_back('n');
     press(keys);
     leave_waiting([&] { mobile_list_screen(area); });
-    SCOPED_TRACE(c.question);
-    EXPECT_EQ(messages(), std::vector<std::string>{c.question});
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(messages(), c.boxes);
     EXPECT_EQ(find_mob(static_cast<int16_t>(300 + c.row)) == nullptr,
               c.deleted);
     EXPECT_EQ(mobile_vnums().size(), c.deleted ? 4u : 5u);
     EXPECT_EQ(bar_row(23, 8, 18), 8 + c.bar);
-    // The resets stay, as the question said.
+    // The resets stay: the second question was answered N.
     EXPECT_EQ(count_resets(mob_resets), 4);
   }
 }

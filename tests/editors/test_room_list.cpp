@@ -108,11 +108,18 @@ TEST_F(room_list_test, delete_asks_and_takes_the_rooms_own_resets) {
     add_reset('D', 300, 1);
     add_reset('R', 301, -1);
     add_reset('R', 302, -1);
-    press({down, enter, '*', c.answer});
+    // The window lists the references; after Y the second question is
+    // answered N, so they stay.
+    if (c.deleted)
+      press({down, enter, '*', c.answer, 'n'});
+    else
+      press({down, enter, '*', c.answer});
     look();
     EXPECT_EQ(messages(),
-              std::vector<std::string>{"\n      Delete Room #301(Y/N)?\n   4 "
-                                       "References will be Left."});
+              c.deleted ? std::vector<std::string>{"\n   Remove the 4 "
+                                                   "References\n   in This "
+                                                   "Area(Y/N)?"}
+                        : std::vector<std::string>{});
     EXPECT_EQ(find_room(301) == nullptr, c.deleted);
     EXPECT_EQ(bar_row(23, 8, 18), c.deleted ? 8 : 9);
     EXPECT_EQ(reset_list_text(mob_resets), "M3000,1,301 G3100,1,301");
