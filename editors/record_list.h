@@ -20,6 +20,9 @@ struct list_window {
   int16_t frame_colour, hilite_colour;
   const char *footer;
   int16_t footer_column;
+  // Rows of "#vnum: ": typed digits move the bar to the first row whose
+  // vnum begins with them.
+  bool gathers_vnums = false;
 };
 
 // Where the bar stands after 'C'.

@@ -174,6 +174,7 @@ void destroy_mob_reset(area_class &, reset_class *m_reset) {
 list_rules<reset_class, area_class> mob_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create a Mob Reset", 25};
+  rules.window.gathers_vnums = true;
   rules.build_text = mob_reset_rows;
   rules.row_count = mob_reset_count;
   rules.at_row = mob_reset_at;
@@ -208,6 +209,7 @@ void destroy_reset(area_class &, reset_class *reset) {
 list_rules<reset_class, area_class> object_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create an Object Reset", 23};
+  rules.window.gathers_vnums = true;
   rules.build_text = object_reset_rows;
   rules.row_count = object_reset_count;
   rules.at_row = object_reset_at;
@@ -238,6 +240,7 @@ int16_t edit_put_reset(area_class &, reset_class &reset) {
 list_rules<reset_class, area_class> put_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create a Put Reset", 25};
+  rules.window.gathers_vnums = true;
   rules.build_text = put_reset_rows;
   rules.row_count = put_reset_count;
   rules.at_row = put_reset_at;

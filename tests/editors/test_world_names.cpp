@@ -288,3 +288,28 @@ TEST_F(world_names_test, typed_digits_show_on_the_bottom_row_and_move_the_bar) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(world_names_test, digits_move_the_bar_of_a_record_list) {
+  add_room(310, "A Cellar");
+  add_room(301, "A Hall");
+  add_room(300, "The Gate");
+  struct bar_case {
+    std::vector<int> keys;
+    int row;
+  };
+  const bar_case cases[] = {
+      {{'3', '1'}, 10},    {{'3', '0', '1'}, 9}, {{'3', '1', key_backspace}, 8},
+      {{'9'}, 8}, // no row begins with it
+      {{'3', '1', up}, 9},
+  };
+  for (const bar_case &c : cases) {
+    fresh_screen();
+    press(c.keys);
+    leave_waiting([&] { room_list_screen(area); });
+    EXPECT_EQ(bar_row(23, 8, 18), c.row);
+  }
+}
+
+} // namespace
