@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "area/area_file.h"
+#include "area/area_list_entry.h"
 #include "area/emergency_copy.h"
 #include "area/records.h"
 #include "area/texts.h"
 #include "area/world.h"
+#include "area/world_updates.h"
+#include "area/world_vnums.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "ui/s_menu.h"
@@ -204,10 +207,15 @@ bool save_current_area(area_class &area) {
     area.message_box("\n File Couldn't be Opened.  Not Saved.");
     return false;
   }
+  // Other files' references moved by a re-vnum go first, all or none.
+  if (!write_world_updates(area))
+    return false;
   if (!save_area(area))
     return false;
   files_of_this_run().insert(full_path(area.file_name));
   remember_area_file(area, disk_identity_of(area.file_name));
+  // Asked once the file exists, so that area.lst never names a missing one.
+  offer_area_list_entry(area);
   return true;
 }
 
@@ -244,6 +252,13 @@ void create_area(area_class &area) {
       if (area.area_number < 0 || area.area_number > 326) {
         area.message_box("\n Area Number must be between 0 and 326");
         area.area_number = -1;
+      } else {
+        // The world is read here already, as the question needs it; the
+        // file the new area replaces is no other file.
+        if (world.files.empty())
+          read_world(nullptr);
+        if (!may_use_area_number(area.area_number, area.file_name))
+          area.area_number = -1;
       }
     } else if (key == '2') {
       char *typed = area.enter_text(41, 13, area.file_name, 12);

@@ -8,6 +8,7 @@
 #include "area/area_class.h"
 #include "area/area_file.h"
 #include "area/texts.h"
+#include "area/world_updates.h"
 
 area_world world;
 
@@ -122,6 +123,7 @@ world_area::~world_area() {
 }
 
 void clear_world() {
+  drop_world_updates(); // they go with the area they came from
   world.files.clear();
   world.open_index = 0;
   world.open_listed = false;

@@ -2,6 +2,7 @@
 // take their vnums from.
 #include "editors/area_header.h"
 
+#include "area/world_vnums.h"
 #include "editors/window_screen.h"
 
 namespace {
@@ -39,8 +40,20 @@ const window_layout header_window = {
     "~1~. Area String:\n~2~. Area Number(For Creates):",
     {5, 13, 11}};
 
+// The number as it stood before the last key: a new one whose hundred
+// another file of the world uses is taken only when the user says so.
+int16_t number_before = -1;
+
+void check_new_number(area_class &area) {
+  if (area.area_number != number_before && area.area_number >= 0 &&
+      !may_use_area_number(area.area_number))
+    area.area_number = -1;
+  number_before = area.area_number;
+}
+
 } // namespace
 
 void area_header_window(area_class &area) {
-  run_in_window(area, header_window, header_screen);
+  number_before = area.area_number;
+  run_in_window(area, header_window, header_screen, check_new_number);
 }

@@ -1,8 +1,10 @@
 // New rooms: the one made on entering an area without rooms, and
 // "rcreate", which links a new room to the current one both ways.
+#include "area/world_vnums.h"
 #include "console/console.h"
 #include "walk/arguments.h"
 #include "walk/commands.h"
+#include "walk/world_rooms.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ const char *const direction_names[] = {"north", "east", "south",
 } // namespace
 
 room_class *make_walk_room(area_class &area) {
-  int16_t vnum = first_free_vnum(room_list, area.area_number);
+  int16_t vnum = world_free_vnum(room_list, area.area_number);
   if (vnum < 0)
     return nullptr;
   room_class *room = new room_class(vnum);
@@ -22,6 +24,8 @@ room_class *make_walk_room(area_class &area) {
 }
 
 room_class *rcreate_command(area_class &area, room_class &room) {
+  if (refused_elsewhere(room))
+    return &room;
   if (argument_empty()) {
     console_print("Rcreate in which direction?\n");
     return &room;

@@ -337,7 +337,10 @@ TEST_F(exit_editor_test, pickers_with_none) {
   room_class *room = add_room(300, "The Gate");
   room_class *hall = find_room(301);
   // Rooms: (None), 300, 301. Objects: (None), 3100, 3101.
-  edit(*room, 4, {'1', down, down, enter, '5', down, down, enter});
+  // N to the way back.
+  press({'1', down, down, enter, '5', down, down, enter, esc, 'n'});
+  exit_editor(*room, 4);
+  EXPECT_EQ(headless_keys_left(), 0);
   EXPECT_EQ(room->exits[4].to_room, 301);
   EXPECT_EQ(room->exits[4].key, 3101);
   for (const exit_entry &exit : hall->exits)

@@ -274,7 +274,8 @@ TEST_F(room_editor_test, direction_letters_open_their_exit) {
   add_room(301, "A Hall");
   room_class *room = new room_class(300);
   // The picker lists 300 (at the head) before 301.
-  EXPECT_EQ(edit(*room, {'w', '1', down, down, enter, esc}), editor_keep);
+  // N to the way back.
+  EXPECT_EQ(edit(*room, {'w', '1', down, down, enter, esc, 'n'}), editor_keep);
   EXPECT_EQ(room->exits[3].to_room, 301);
   for (int d : {0, 1, 2, 4, 5})
     EXPECT_EQ(room->exits[d].to_room, 0);
@@ -283,7 +284,7 @@ TEST_F(room_editor_test, direction_letters_open_their_exit) {
 TEST_F(room_editor_test, values_come_back_after_a_window_closes) {
   add_room(301, "A Hall");
   room_class *room = new room_class(300);
-  press({'n', '1', down, down, enter, esc});
+  press({'n', '1', down, down, enter, esc, 'n'}); // N to the way back
   show(*room);
   expect_value(13, 16, 54, "#301: A Hall");
   expect_label(1, 17, 11, "~E~.  East ->");
