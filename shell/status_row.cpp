@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "area/world.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "shell/main_menu.h"
@@ -75,6 +76,16 @@ std::string status_row_text(const area_class &area, bool modified) {
   std::string after = "  area " + std::to_string(area.area_number);
   if (modified)
     after += "  modified";
+  // A file of area.lst that is missing or does not read is no part of the
+  // world the editor sees: its names show as unknown.
+  int unread = 0;
+  for (const auto &file : world.files)
+    if (!file->open && !file->read)
+      unread++;
+  if (unread > 0)
+    after += "  " + std::to_string(unread) +
+             (unread == 1 ? " file of area.lst not read"
+                          : " files of area.lst not read");
   return around_name(" ", area.file_name, after);
 }
 

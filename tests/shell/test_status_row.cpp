@@ -7,6 +7,7 @@
 
 #include "area/area_class.h"
 #include "area/records.h"
+#include "area/world.h"
 #include "console/files.h"
 #include "shell/main_menu.h"
 #include "shell/status_row.h"
@@ -58,6 +59,19 @@ TEST_F(status_row_test, texts) {
   open.file_name = copy_text("HARBOUR.ARE");
   EXPECT_EQ(status_row_text(open, false), " HARBOUR.ARE  area 42");
   EXPECT_EQ(status_row_text(open, true), " HARBOUR.ARE  area 42  modified");
+  // Files of area.lst that did not read are said.
+  for (bool read : {false, true, false}) {
+    world.files.push_back(std::make_unique<world_area>());
+    world.files.back()->read = read;
+  }
+  world.files.push_back(std::make_unique<world_area>());
+  world.files.back()->open = true; // the area itself, never "read"
+  EXPECT_EQ(status_row_text(open, false),
+            " HARBOUR.ARE  area 42  2 files of area.lst not read");
+  world.files.erase(world.files.begin());
+  EXPECT_EQ(status_row_text(open, true),
+            " HARBOUR.ARE  area 42  modified  1 file of area.lst not read");
+  clear_world();
   EXPECT_EQ(saved_row_text("HARBOUR.ARE", 9454),
             " Saved HARBOUR.ARE (9,454 bytes)");
   // A long name gives way, so that the row fits and keeps its ending.
