@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "area/records.h"
@@ -61,6 +62,35 @@ const char *room_name(const room_class &room) {
 }
 
 // A record of another file: its name and its file, or no file.
+// The indexes of one visit of a reset list. Its editors only pick
+// mobiles, objects and rooms and never change them, so the indexes built
+// for the first showing serve every return from an editor; a showing is
+// then a walk of the resets alone.
+struct visit_indexes {
+  std::unique_ptr<name_index> mobiles, objects, rooms;
+};
+visit_indexes *visit = nullptr;
+
+class reset_list_visit {
+public:
+  reset_list_visit() { visit = &indexes; }
+  ~reset_list_visit() { visit = nullptr; }
+  reset_list_visit(const reset_list_visit &) = delete;
+  reset_list_visit &operator=(const reset_list_visit &) = delete;
+
+private:
+  visit_indexes indexes;
+};
+
+template <typename record>
+const name_index &index_of(std::unique_ptr<name_index> &slot,
+                           const record *head,
+                           const char *(*name_of)(const record &)) {
+  if (!slot)
+    slot = std::make_unique<name_index>(head, name_of);
+  return *slot;
+}
+
 struct world_name {
   const char *name = nullptr;
   const world_area *file = nullptr;
@@ -253,8 +283,10 @@ list_rules<reset_class, area_class> put_reset_rules() {
 } // namespace
 
 void mob_reset_list_text(std::string &text) {
-  name_index mobiles(mob_list, mobile_name);
-  name_index rooms(room_list, room_name);
+  visit_indexes fresh;
+  visit_indexes &built = visit != nullptr ? *visit : fresh;
+  const name_index &mobiles = index_of(built.mobiles, mob_list, mobile_name);
+  const name_index &rooms = index_of(built.rooms, room_list, room_name);
   for (const reset_class *p = mob_resets; p != nullptr; p = p->next)
     if (p->command == 'M')
       append_row<world_mobile_name, world_room_name>(text, mobiles, p->arg1,
@@ -262,26 +294,33 @@ void mob_reset_list_text(std::string &text) {
 }
 
 void object_reset_list_text(std::string &text) {
-  name_index objects(obj_list, object_name);
-  name_index rooms(room_list, room_name);
+  visit_indexes fresh;
+  visit_indexes &built = visit != nullptr ? *visit : fresh;
+  const name_index &objects = index_of(built.objects, obj_list, object_name);
+  const name_index &rooms = index_of(built.rooms, room_list, room_name);
   for (const reset_class *p = obj_resets; p != nullptr; p = p->next)
     append_row<world_object_name, world_room_name>(text, objects, p->arg1,
                                                    rooms, p->arg3);
 }
 
 void put_reset_list_text(std::string &text) {
-  name_index objects(obj_list, object_name);
+  visit_indexes fresh;
+  visit_indexes &built = visit != nullptr ? *visit : fresh;
+  const name_index &objects = index_of(built.objects, obj_list, object_name);
   for (const reset_class *p = put_resets; p != nullptr; p = p->next)
     append_row<world_object_name, world_object_name>(text, objects, p->arg1,
                                                      objects, p->arg3);
 }
 
 void mob_reset_list_screen(area_class &area) {
+  reset_list_visit names;
   run_record_list(area, mob_reset_rules());
 }
 void object_reset_list_screen(area_class &area) {
+  reset_list_visit names;
   run_record_list(area, object_reset_rules());
 }
 void put_reset_list_screen(area_class &area) {
+  reset_list_visit names;
   run_record_list(area, put_reset_rules());
 }

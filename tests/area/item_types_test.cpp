@@ -83,9 +83,11 @@ TEST(item_types_test, kind_names) {
       EXPECT_STREQ(name, c.name) << "type " << c.type;
   }
   // Every type that holds spells has a word for the check's findings.
-  for (int type = -1; type <= 40; type++)
-    if (!item::spell_values(static_cast<int16_t>(type)).empty())
+  for (int type = -1; type <= 40; type++) {
+    if (!item::spell_values(static_cast<int16_t>(type)).empty()) {
       EXPECT_NE(item::kind_name(static_cast<int16_t>(type)), nullptr) << type;
+    }
+  }
 }
 
 } // namespace
