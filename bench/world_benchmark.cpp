@@ -1,6 +1,6 @@
 // Loading an area with the world of its area.lst read beside it, against
 // the file alone: a generated world of 44 files the size of a stock Merc
-// world (about 1.6 MB), the biggest file (400 rooms, 150 mobiles, 200
+// world (about 1.5 MB), the biggest file (400 rooms, 150 mobiles, 200
 // objects) the one loaded.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
