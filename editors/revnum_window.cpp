@@ -157,6 +157,8 @@ int16_t revnum_column(int16_t old_hundred) {
 }
 
 void revnum_window(area_class &area) {
+  // The marks and the references of other files as the files now stand.
+  refresh_world();
   revnum_table table;
   collect_hundreds(table);
   if (table.count == 0) {
