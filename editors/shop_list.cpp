@@ -96,10 +96,16 @@ kept_shop_line *new_kept_keeper(area_class &area, int16_t vnum) {
   return *end;
 }
 
+// Another file's mobile that its file gives a shop already.
+const char *keeper_mark(int16_t vnum) {
+  return has_shop_elsewhere(vnum) ? " (has a shop)" : nullptr;
+}
+
 shop_row *new_keeper(shop_rows_state &state) {
   // The server checks a shop's keeper while it reads the area.
-  int16_t vnum = state.area.pick_mobile(0, false, "Pick a Shopkeeper", 9,
-                                        record_use::read_before_open);
+  int16_t vnum =
+      state.area.pick_mobile(0, false, "Pick a Shopkeeper", 9,
+                             record_use::read_before_open, keeper_mark);
   if (vnum == -1)
     return nullptr;
   state.row = shop_row();

@@ -130,27 +130,31 @@ bool take_typed_vnum(util_class &util, int32_t vnum, record_use use,
   return false;
 }
 
-// The rows of a list of records, with the row of the current vnum.
+// The rows of a list of records, each with its mark if any, and the row of
+// the current vnum.
 template <typename kind>
 void record_rows(util_class &util, typename kind::record *head, int16_t current,
-                 int first, std::string &list, std::vector<int16_t> &vnums,
-                 int &selected) {
+                 int first, row_mark mark, std::string &list,
+                 std::vector<int16_t> &vnums, int &selected) {
   for (typename kind::record *p = head; p != nullptr; p = p->next) {
     if (selected < 0 && p->vnum == current)
       selected = first + static_cast<int>(vnums.size());
     vnums.push_back(p->vnum);
     util.add_list_line(list, p->vnum, kind::name(p));
+    if (const char *added = mark != nullptr ? mark(p->vnum) : nullptr)
+      list += added;
   }
 }
 
 // One file's records; false when the user went back.
 template <typename kind>
 bool pick_in_file(util_class &util, const world_area &file, int16_t current,
-                  record_use use, int16_t &chosen) {
+                  record_use use, row_mark mark, int16_t &chosen) {
   std::string list;
   std::vector<int16_t> vnums;
   int selected = -1;
-  record_rows<kind>(util, kind::head(file), current, 0, list, vnums, selected);
+  record_rows<kind>(util, kind::head(file), current, 0, mark, list, vnums,
+                    selected);
   int16_t bar = static_cast<int16_t>(selected < 0 ? 0 : selected);
   for (;;) {
     int32_t gathered;
@@ -173,7 +177,8 @@ bool pick_in_file(util_class &util, const world_area &file, int16_t current,
 template <typename kind>
 bool pick_in_world(util_class &util,
                    const std::vector<const world_area *> &files,
-                   int16_t current, record_use use, int16_t &chosen) {
+                   int16_t current, record_use use, row_mark mark,
+                   int16_t &chosen) {
   size_t width = 0;
   for (const world_area *file : files)
     width = std::max(width, file->label.size());
@@ -196,7 +201,7 @@ bool pick_in_world(util_class &util,
     if (result < 0 || result >= static_cast<int>(files.size()))
       return false;
     if (pick_in_file<kind>(util, *files[static_cast<size_t>(result)], current,
-                           use, chosen))
+                           use, mark, chosen))
       return true;
   }
 }
@@ -204,18 +209,20 @@ bool pick_in_world(util_class &util,
 // The list of one kind of record, the bar on the record of the current
 // vnum (the one nearest the head). False when nothing was chosen;
 // otherwise the chosen vnum, -1 for "(None)". Any vnum may be a record's,
-// so no vnum can stand for "nothing chosen".
+// so no vnum can stand for "nothing chosen". The mark goes to the rows of
+// other files' records alone.
 template <typename kind>
 bool pick_record(util_class &util, int16_t current, bool with_none,
                  record_use use, const char *footer, int16_t footer_offset,
-                 int16_t &chosen) {
+                 row_mark mark, int16_t &chosen) {
   std::string list;
   if (with_none)
     list = "(None)";
   std::vector<int16_t> vnums;
   int selected = -1;
   int first = with_none ? 1 : 0;
-  record_rows<kind>(util, kind::head(), current, first, list, vnums, selected);
+  record_rows<kind>(util, kind::head(), current, first, nullptr, list, vnums,
+                    selected);
   std::vector<const world_area *> files = offered_files<kind>(use);
   int other_row = first + static_cast<int>(vnums.size());
   if (!files.empty()) {
@@ -243,7 +250,7 @@ bool pick_record(util_class &util, int16_t current, bool with_none,
       return true;
     }
     if (!files.empty() && result == other_row) {
-      if (pick_in_world<kind>(util, files, current, use, chosen))
+      if (pick_in_world<kind>(util, files, current, use, mark, chosen))
         return true;
       continue;
     }
@@ -306,7 +313,7 @@ void util_class::add_list_line(std::string &list, int16_t vnum,
 int16_t util_class::pick_room(int16_t current, bool with_none, record_use use) {
   int16_t chosen;
   if (!pick_record<room_kind>(*this, current, with_none, use, nullptr, 0,
-                              chosen))
+                              nullptr, chosen))
     return current;
   return chosen;
 }
@@ -315,18 +322,18 @@ int16_t util_class::pick_object(int16_t current, bool with_none,
                                 record_use use) {
   int16_t chosen;
   if (!pick_record<object_kind>(*this, current, with_none, use, nullptr, 0,
-                                chosen))
+                                nullptr, chosen))
     return current;
   return chosen;
 }
 
 int16_t util_class::pick_mobile(int16_t current, bool with_none,
                                 const char *footer, int16_t footer_offset,
-                                record_use use) {
+                                record_use use, row_mark mark) {
   int16_t chosen;
   // Leaving a list with a footer is no choice at all: its caller reads -1.
   if (!pick_record<mobile_kind>(*this, current, with_none, use, footer,
-                                footer_offset, chosen))
+                                footer_offset, mark, chosen))
     return footer != nullptr ? -1 : current;
   return chosen;
 }

@@ -27,6 +27,10 @@ enum class record_use : uint8_t {
   read_before_open, // the open area or a file before it in area.lst
 };
 
+// What a picker adds to the row of another file's record of this vnum, or
+// null for nothing.
+using row_mark = const char *(*)(int16_t vnum);
+
 class util_class {
 public:
   // Prompts and message boxes.
@@ -74,14 +78,16 @@ public:
   void add_list_line(std::string &list, int16_t vnum, const char *name);
   // After the open area's records, "(Other Areas...)" offers the world's
   // files that the use allows; a vnum typed that no row has is taken from
-  // the world.
+  // the world. A mark, when given, may add to the rows of other files'
+  // mobiles.
   int16_t pick_room(int16_t current, bool with_none,
                     record_use use = record_use::any_file);
   int16_t pick_object(int16_t current, bool with_none,
                       record_use use = record_use::any_file);
   int16_t pick_mobile(int16_t current, bool with_none, const char *footer,
                       int16_t footer_offset,
-                      record_use use = record_use::any_file);
+                      record_use use = record_use::any_file,
+                      row_mark mark = nullptr);
   // A record of another file shows its name and the file's label.
   void show_room(int16_t vnum, int16_t left, int16_t row, int16_t right,
                  int16_t attribute);

@@ -1,7 +1,8 @@
 // The shop list beside the world: the shop lines the harbour keeps for the
 // city's baker (and others) as rows with their keeper's file, opened in
 // the shop editor and deleted by its '*', and a keeper picked in another
-// file, asked about when that file gives it a shop already.
+// file, asked about when that file gives it a shop already and marked in
+// the picker.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "area/lifecycle.h"
 #include "area/records.h"
 #include "area/world.h"
+#include "editors/reset_editors.h"
 #include "editors/shop_list.h"
 #include "tests/editors/editor_fixture.h"
 
@@ -29,6 +31,9 @@ protected:
     editor_test::SetUp();
     std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
     ASSERT_EQ(system(command.c_str()), 0);
+    open_harbour();
+  }
+  void open_harbour() {
     area.close_area();
     FILE *stream = fopen("harbour.are", "r");
     ASSERT_NE(stream, nullptr);
@@ -50,6 +55,13 @@ protected:
   static std::string rows() {
     std::string text;
     shop_list_text(text);
+    return text;
+  }
+  // A row of the picker's window, up to its frame.
+  static std::string picker_row(int row) {
+    std::string text = headless_text_at(23, row, 36);
+    while (!text.empty() && text.back() == ' ')
+      text.pop_back();
     return text;
   }
   // Keeper, first buy type and open hour of every kept line.
@@ -154,6 +166,28 @@ TEST_F(shop_list_world_test, a_keeper_of_another_file_gets_a_kept_line) {
   // The open area's own mobiles and vnums no file has are not elsewhere.
   EXPECT_FALSE(has_shop_elsewhere(4210));
   EXPECT_FALSE(has_shop_elsewhere(9999));
+}
+
+TEST_F(shop_list_world_test, other_files_keepers_with_a_shop_are_marked) {
+  // A city whose baker has a shop line and whose guard has none.
+  area.close_area();
+  clear_world();
+  ASSERT_EQ(system("cp " AREAFORGE_SOURCE_DIR
+                   "/tests/editors/city_with_a_shop.are city.are"),
+            0);
+  open_harbour();
+  // 'C', "(Other Areas...)", the city.
+  fresh_screen();
+  press({'C', down, enter, enter});
+  leave_waiting([&] { shop_list_screen(area); });
+  EXPECT_EQ(picker_row(8), "#3011: the guard");
+  EXPECT_EQ(picker_row(9), "#3010: the baker (has a shop)");
+  // A mob reset's mobile picker has no mark.
+  fresh_screen();
+  press({'1', down, enter, enter});
+  leave_waiting([&] { mob_reset_editor(*mob_resets); });
+  EXPECT_EQ(picker_row(8), "#3011: the guard");
+  EXPECT_EQ(picker_row(9), "#3010: the baker");
 }
 
 } // namespace
