@@ -3,18 +3,24 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "area/area_class.h"
 #include "area/area_file.h"
 #include "area/texts.h"
 #include "area/world_updates.h"
+#include "ui/util_class.h"
 
 area_world world;
 
 namespace {
 
 const char area_list_name[] = "area.lst"; // as the server opens it
+
+// The server's fread_word keeps its word in a buffer of MAX_INPUT_LENGTH
+// bytes.
+const size_t server_word_limit = 160;
 
 // "./a.are" is the file a.are.
 std::string plain_name(std::string name) {
@@ -49,25 +55,56 @@ void forget_records(world_area &file) {
   file.lists.give_back();
 }
 
-// Reads the file into its own lists, the open area waiting aside.
+// The length of the word that ends where the stream stands, without the
+// "#" that leads a block name.
+size_t word_length_before(FILE *stream) {
+  long end = ftell(stream);
+  if (end <= 0)
+    return 0;
+  long start = end > scratch_buffer_size ? end - scratch_buffer_size : 0;
+  std::string bytes(static_cast<size_t>(end - start), '\0');
+  if (fseek(stream, start, SEEK_SET) != 0 ||
+      fread(&bytes[0], 1, bytes.size(), stream) != bytes.size())
+    return 0;
+  size_t length = 0;
+  while (length < bytes.size() && !is_blank(static_cast<unsigned char>(
+                                      bytes[bytes.size() - 1 - length])))
+    length++;
+  if (length > 0 && bytes[bytes.size() - length] == '#')
+    length--;
+  return length;
+}
+
+} // namespace
+
 void read_world_area(world_area &file) {
   forget_records(file);
   file.read = false;
   file.problem.clear();
   file.area_string.clear();
+  file.missing = false;
+  file.irregular = false;
+  file.open_error = 0;
+  file.parse_failed = false;
+  file.failure = parse_failure();
+  file.failed_word_length = 0;
   std::string name = plain_name(file.name);
   file.identity = disk_identity_of(name.c_str());
   struct stat info;
   if (stat(name.c_str(), &info) != 0) {
+    file.missing = true;
     file.problem = "does not exist";
     return;
   }
   if (!S_ISREG(info.st_mode)) {
+    file.irregular = true;
     file.problem = "is not a regular file";
     return;
   }
+  errno = 0;
   FILE *stream = file_open_regular(name.c_str());
   if (stream == nullptr) {
+    file.open_error = errno != 0 ? errno : EACCES;
     file.problem = "cannot be opened";
     return;
   }
@@ -77,9 +114,16 @@ void read_world_area(world_area &file) {
     parse_failure failure;
     current_line = 1;
     file.read = read_area_file(header, stream, failure, &file.log);
-    if (!file.read)
+    if (!file.read) {
+      file.parse_failed = true;
+      file.failure = failure;
+      // The server's fread_word stops at a long block name before it
+      // could find the name unknown.
+      if (failure.message == "Unknown Block Type")
+        file.failed_word_length = word_length_before(stream);
       file.problem = failure.message + " (line " +
                      std::to_string(static_cast<long>(failure.line)) + ")";
+    }
     file.area_string = text_or_empty(header.area_string);
     file.lists.take();
     header.close_area(); // its texts; the lists are empty now
@@ -89,6 +133,8 @@ void read_world_area(world_area &file) {
   index_list(file.lists.objs, file.objects);
   index_list(file.lists.rooms, file.rooms);
 }
+
+namespace {
 
 bool same_name(const std::string &a, const char *b) {
   return b != nullptr && strcasecmp(plain_name(a).c_str(), b) == 0;
@@ -124,48 +170,97 @@ world_area::~world_area() {
 
 void clear_world() {
   drop_world_updates(); // they go with the area they came from
-  world.files.clear();
-  world.open_index = 0;
-  world.open_listed = false;
+  world = area_world();
+}
+
+named_file::named_file(const std::string &named) : name(named) {
+  while (name.size() > 2 && name.compare(0, 2, "./") == 0) {
+    name.erase(0, 2);
+    while (name.size() > 1 && name[0] == '/')
+      name.erase(0, 1);
+  }
+  struct stat info;
+  if (stat(named.c_str(), &info) == 0) {
+    exists = true;
+    device = info.st_dev;
+    inode = info.st_ino;
+  }
+}
+
+bool named_file::operator==(const named_file &other) const {
+  if (exists && other.exists)
+    return device == other.device && inode == other.inode;
+  return exists == other.exists && name == other.name;
 }
 
 void read_world(const char *open_file_name) {
-  clear_world();
+  read_world(world, open_file_name);
+}
+
+void read_world(area_world &into, const char *open_file_name) {
+  if (&into == &world)
+    clear_world();
+  else
+    into = area_world();
   struct stat info;
   if (stat(area_list_name, &info) != 0 || !S_ISREG(info.st_mode))
     return;
   FILE *list = fopen(area_list_name, "r");
   if (list == nullptr)
     return;
+  into.list_read = true;
+  std::vector<named_file> identities; // by listing
   int32_t line = 1, word_line = 1;
   std::string word;
-  while (read_list_word(list, line, word_line, word)) {
-    if (!word.empty() && word[0] == '$')
+  for (;;) {
+    if (!read_list_word(list, line, word_line, word)) {
+      into.list_end_line = line;
       break;
-    bool twice = false;
-    for (const auto &file : world.files)
-      if (plain_name(file->name) == plain_name(word))
-        twice = true; // the server stops at its first record
-    if (twice)
-      continue;
-    if (!world.open_listed && same_name(word, open_file_name)) {
-      world.open_index = world.files.size();
-      world.open_listed = true;
-      auto entry = open_entry(open_file_name);
-      entry->name = word;
-      world.files.push_back(std::move(entry));
+    }
+    area_listing listing;
+    listing.name = word;
+    listing.line = word_line;
+    // The server's fread_word stops at a word that leaves no room for its
+    // terminator, before it could see a "$".
+    if (word.size() >= server_word_limit)
+      listing.too_long = true;
+    else if (!word.empty() && word[0] == '$') {
+      into.list_ended = true;
+      break;
+    }
+    identities.emplace_back(word);
+    for (size_t i = 0; i < into.listings.size() && !listing.too_long; i++)
+      if (into.listings[i].file != SIZE_MAX &&
+          identities[i] == identities.back()) {
+        listing.same_as = i; // the server stops at its first record
+        break;
+      }
+    if (listing.too_long || listing.same_as != SIZE_MAX) {
+      into.listings.push_back(std::move(listing));
       continue;
     }
-    auto file = std::make_unique<world_area>();
-    file->name = word;
-    file->label = label_of(word);
-    read_world_area(*file);
-    world.files.push_back(std::move(file));
+    listing.file = into.files.size();
+    if (!into.open_listed && same_name(word, open_file_name)) {
+      into.open_index = into.files.size();
+      into.open_listed = true;
+      auto entry = open_entry(open_file_name);
+      entry->name = word;
+      entry->listed_line = word_line;
+      into.files.push_back(std::move(entry));
+    } else {
+      auto file = std::make_unique<world_area>();
+      file->name = word;
+      file->label = label_of(word);
+      file->listed_line = word_line;
+      read_world_area(*file);
+      into.files.push_back(std::move(file));
+    }
+    into.listings.push_back(std::move(listing));
   }
   fclose(list);
-  if (!world.open_listed) {
-    world.open_index = world.files.size();
-    world.files.push_back(open_entry(open_file_name));
+  if (!into.open_listed) {
+    into.open_index = into.files.size();
+    into.files.push_back(open_entry(open_file_name));
   }
 }
 

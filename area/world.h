@@ -1,7 +1,9 @@
 // The other files of the folder's area.lst, read beside the open area so
 // that names, pickers and the walk-through can see them. Their records
 // live in lists of their own and are never written by a save of the area.
-// Without an area.lst the world is the open area alone.
+// Without an area.lst the world is the open area alone. The world check
+// reads a world of its own the same way, so what it knows of area.lst is
+// kept here too.
 #ifndef AREAFORGE_WORLD_H
 #define AREAFORGE_WORLD_H
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +26,15 @@ struct world_area {
   // The open area's own place: its records are the program-wide lists.
   bool open = false;
   bool read = false;
-  std::string problem; // why it was not read; "" when it was
+  std::string problem;     // why it was not read; "" when it was
+  int32_t listed_line = 0; // its line of area.lst; 0 when not named there
+  // What stopped the reading, for the check to say as the server would.
+  bool missing = false;
+  bool irregular = false; // not a regular file
+  int open_error = 0;     // errno of a file that could not be opened
+  bool parse_failed = false;
+  parse_failure failure;
+  size_t failed_word_length = 0; // of an unknown block's name
   std::string area_string;
   disk_identity identity;
   nine_lists lists;
@@ -39,20 +50,51 @@ struct world_area {
   world_area &operator=(const world_area &) = delete;
 };
 
+// One word of area.lst up to "$", as the server reads it.
+struct area_listing {
+  std::string name;
+  int32_t line = 0;
+  size_t file = SIZE_MAX;    // among the world's files; none when skipped
+  bool too_long = false;     // the server stops at the name
+  size_t same_as = SIZE_MAX; // the listing this one names again
+};
+
 struct area_world {
   // In area.lst order; the open area's entry among them (last, before
   // "$", when area.lst does not name it). Empty without an area.lst.
   std::vector<std::unique_ptr<world_area>> files;
   size_t open_index = 0;
   bool open_listed = false; // area.lst names the open area
+  // How area.lst itself was read.
+  bool list_read = false;    // it is there and could be opened
+  bool list_ended = false;   // with "$"
+  int32_t list_end_line = 0; // the line its end is on, without "$"
+  std::vector<area_listing> listings;
 };
 
 extern area_world world;
+
+// Which file a name stands for: the file itself when it exists, else the
+// name without leading "./".
+struct named_file {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;
+
+  explicit named_file(const std::string &named);
+  bool operator==(const named_file &other) const;
+};
 
 // Reads the world around the open area of that file name (null: a new
 // area without a name yet) when the current folder holds an area.lst;
 // otherwise empties it.
 void read_world(const char *open_file_name);
+// The same into a world of the caller's (not the one the editor shows).
+void read_world(area_world &into, const char *open_file_name);
+// Reads the file of that name into its own lists, the open area waiting
+// aside.
+void read_world_area(world_area &file);
 // Forgets every file of the world.
 void clear_world();
 // Reads again every file whose size or modification time changed since it

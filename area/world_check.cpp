@@ -1,9 +1,9 @@
-// The world check: every file read in the server's order with the reader's
-// log, then three walks over the logs: records as they are defined,
-// references as the server resolves them while it reads, and what can
-// only be judged once the whole world is known. The errors come in the
-// order the server meets them, so the first one printed is the one it
-// stops at.
+// The world check: every file as the world model reads it (area/world.h),
+// in the server's order with the reader's log, then three walks over the logs:
+// records as they are defined, references as the server resolves them while it
+// reads, and what can only be judged once the whole world is known. The errors
+// come in the order the server meets them, so the first one printed is the one
+// it stops at.
 #include "area/world_check.h"
 
 #include <sys/stat.h>
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -27,6 +28,7 @@
 #include "area/records.h"
 #include "area/texts.h"
 #include "area/tokenizer.h"
+#include "area/world.h"
 #include "area/world_lists.h"
 #include "console/files.h"
 #include "ui/list_file.h"
@@ -99,6 +101,8 @@ private:
   std::vector<staged_finding> list;
 };
 
+// A file of the world as the check sees it: what the world read of it,
+// or, for the open area, its records as they stand in memory.
 struct world_file {
   std::string name;        // as named
   size_t order = 0;        // its place among the findings
@@ -109,12 +113,17 @@ struct world_file {
   bool skipped = false;
   size_t same_as = SIZE_MAX;
   bool read = false;
-  reading_log log;
-  nine_lists lists; // its records, while the check runs
+  const world_area *source = nullptr; // none when skipped
+  help_class *helps = nullptr;
   // The open area's records stand in for the file: its log is made from
   // them, its "lines" number them, and the records are never destroyed.
   bool in_memory = false;
+  reading_log memory_log;
   std::vector<std::string> record_names; // by line - 1
+
+  const reading_log &log() const {
+    return in_memory || source == nullptr ? memory_log : source->log;
+  }
 };
 
 // Where a vnum was first defined: its file and its place in that file's
@@ -379,7 +388,7 @@ private:
   template <typename record>
   void define(vnum_table<record> &table, const char *kind, record *made,
               size_t f, size_t e) {
-    const read_entry &entry = files[f].log.entries[e];
+    const read_entry &entry = files[f].log().entries[e];
     definition<record> &known = table[entry.vnum];
     if (known.first != nullptr) {
       add(files[f], entry.line, true,
@@ -393,8 +402,8 @@ private:
 
   void define_records(size_t f, const known_names &known) {
     world_file &file = files[f];
-    for (size_t e = 0; e < file.log.entries.size(); e++) {
-      const read_entry &entry = file.log.entries[e];
+    for (size_t e = 0; e < file.log().entries.size(); e++) {
+      const read_entry &entry = file.log().entries[e];
       switch (entry.what) {
       case read_entry::kind::block:
         if (entry.word == "AREA")
@@ -465,15 +474,15 @@ private:
     std::string message = what + ", which no earlier file defines";
     if (known.first != nullptr)
       message += " (it comes later, at " + place(known.file, known.line) + ")";
-    add(files[f], files[f].log.entries[e].line, true, message);
+    add(files[f], files[f].log().entries[e].line, true, message);
     return false;
   }
 
   void resolve_references(size_t f, const known_names &known) {
     world_file &file = files[f];
     bool mobile_reset_seen = false;
-    for (size_t e = 0; e < file.log.entries.size(); e++) {
-      const read_entry &entry = file.log.entries[e];
+    for (size_t e = 0; e < file.log().entries.size(); e++) {
+      const read_entry &entry = file.log().entries[e];
       switch (entry.what) {
       case read_entry::kind::reset:
         resolve_reset(f, e, mobile_reset_seen);
@@ -499,7 +508,7 @@ private:
   }
 
   void resolve_reset(size_t f, size_t e, bool &mobile_reset_seen) {
-    const read_entry &entry = files[f].log.entries[e];
+    const read_entry &entry = files[f].log().entries[e];
     const reset_class &reset = *entry.reset;
     std::string object = "reset loads object " + number(reset.arg1);
     switch (reset.command) {
@@ -550,7 +559,7 @@ private:
   }
 
   void resolve_door_reset(size_t f, size_t e) {
-    const read_entry &entry = files[f].log.entries[e];
+    const read_entry &entry = files[f].log().entries[e];
     const reset_class &reset = *entry.reset;
     if (need(rooms, reset.arg1, f, e,
              "door reset names room " + number(reset.arg1))) {
@@ -577,7 +586,7 @@ private:
   }
 
   void resolve_special(size_t f, size_t e, const known_names &known) {
-    const read_entry &entry = files[f].log.entries[e];
+    const read_entry &entry = files[f].log().entries[e];
     if (entry.letter != 'M') {
       add(files[f], entry.line, true,
           std::string("special function line begins with '") + entry.letter +
@@ -612,8 +621,7 @@ private:
 
   bool has_help(const char *keywords) const {
     for (const world_file &file : files)
-      for (help_class *help = file.lists.helps; help != nullptr;
-           help = help->next)
+      for (help_class *help = file.helps; help != nullptr; help = help->next)
         if (help->keywords != nullptr && lower_case(help->keywords) == keywords)
           return true;
     return false;
@@ -661,8 +669,8 @@ private:
     };
     std::vector<place> places;
     for (size_t f = 0; f < files.size(); f++)
-      for (size_t e = 0; e < files[f].log.entries.size(); e++) {
-        const read_entry &entry = files[f].log.entries[e];
+      for (size_t e = 0; e < files[f].log().entries.size(); e++) {
+        const read_entry &entry = files[f].log().entries[e];
         if (entry.what == read_entry::kind::room)
           places.push_back(place{slot(entry.vnum) % server_room_buckets,
                                  places.size(), f, e});
@@ -682,10 +690,10 @@ private:
     vnum_set reached;
     judge_server_needs(report_needs, reached);
     for (const auto &room : rooms_in_hash_order())
-      judge_exits(files[room.first], files[room.first].log.entries[room.second],
-                  reached);
+      judge_exits(files[room.first],
+                  files[room.first].log().entries[room.second], reached);
     for (world_file &file : files) {
-      for (const read_entry &entry : file.log.entries) {
+      for (const read_entry &entry : file.log().entries) {
         if (entry.what == read_entry::kind::room &&
             !reached.test(slot(entry.vnum)))
           add(file, entry.line, false,
@@ -758,29 +766,10 @@ private:
   }
 };
 
-// The length of the word that ends where the stream stands, without the
-// "#" that leads a block name.
-size_t word_length_before(FILE *stream) {
-  long end = ftell(stream);
-  if (end <= 0)
-    return 0;
-  long start = end > scratch_buffer_size ? end - scratch_buffer_size : 0;
-  std::string bytes(static_cast<size_t>(end - start), '\0');
-  if (fseek(stream, start, SEEK_SET) != 0 ||
-      fread(&bytes[0], 1, bytes.size(), stream) != bytes.size())
-    return 0;
-  size_t length = 0;
-  while (length < bytes.size() && !is_blank(static_cast<unsigned char>(
-                                      bytes[bytes.size() - 1 - length])))
-    length++;
-  if (length > 0 && bytes[bytes.size() - length] == '#')
-    length--;
-  return length;
-}
-
-// Reads the file into lists of its own; problems with the file itself
-// are findings. A file named in area.lst is reported there.
-void read_world_file(world_file &file, world_checker &checker) {
+// What kept the world from reading the file is a finding; a file named in
+// area.lst is reported there.
+void note_reading(const world_file &file, world_checker &checker) {
+  const world_area &read = *file.source;
   auto refuse = [&](const std::string &why) {
     if (file.listed)
       checker.add(file.order, area_list_name, file.listed_line, true,
@@ -788,44 +777,27 @@ void read_world_file(world_file &file, world_checker &checker) {
     else
       checker.add(file, 0, true, why);
   };
-  struct stat info;
-  if (stat(file.name.c_str(), &info) != 0) {
+  if (read.missing) {
     std::string why = file.listed ? "does not exist" : "no such file";
     // The server opens the name exactly as written.
     std::string near = file_resolve_name(file.name.c_str());
     if (near != file.name && access(near.c_str(), F_OK) == 0)
       why += " (there is " + near + "; the server matches names exactly)";
     refuse(why);
-    return;
-  }
-  if (!S_ISREG(info.st_mode)) {
+  } else if (read.irregular) {
     refuse(file.listed ? "is not a regular file" : "not a regular file");
-    return;
-  }
-  FILE *stream = file_open_regular(file.name.c_str());
-  if (stream == nullptr) {
-    refuse(std::string("cannot be opened: ") +
-           strerror(errno != 0 ? errno : EACCES));
-    return;
-  }
-  area_class header;
-  parse_failure failure;
-  current_line = 1;
-  file.read = read_area_file(header, stream, failure, &file.log);
-  if (!file.read) {
+  } else if (read.open_error != 0) {
+    refuse(std::string("cannot be opened: ") + strerror(read.open_error));
+  } else if (read.parse_failed) {
+    std::string message = read.failure.message;
     // The server's fread_word stops at a long block name before it
     // could find the name unknown.
-    size_t length = failure.message == "Unknown Block Type"
-                        ? word_length_before(stream)
-                        : 0;
-    if (length >= server_word_limit)
-      failure.message = "block name of " + number(static_cast<long>(length)) +
-                        " characters: the server stops";
-    checker.add(file, failure.line, true, failure.message);
+    if (read.failed_word_length >= server_word_limit)
+      message = "block name of " +
+                number(static_cast<long>(read.failed_word_length)) +
+                " characters: the server stops";
+    checker.add(file, read.failure.line, true, message);
   }
-  fclose(stream);
-  file.lists.take();
-  header.close_area(); // its texts; the lists are empty
 }
 
 std::string reset_name(const reset_class &reset) {
@@ -852,13 +824,13 @@ std::string reset_name(const reset_class &reset) {
 // writer writes, in its order, numbered where the file would have lines.
 void log_open_area(world_file &file) {
   file.read = true;
-  file.log.entries.clear();
+  file.memory_log.entries.clear();
   file.record_names.clear();
   auto note = [&](read_entry::kind what, int16_t vnum,
                   std::string name) -> read_entry & {
     file.record_names.push_back(std::move(name));
-    file.log.entries.emplace_back();
-    read_entry &entry = file.log.entries.back();
+    file.memory_log.entries.emplace_back();
+    read_entry &entry = file.memory_log.entries.back();
     entry.what = what;
     entry.vnum = vnum;
     entry.line = static_cast<int32_t>(file.record_names.size());
@@ -912,9 +884,10 @@ void log_open_area(world_file &file) {
        kept = kept->next)
     special(kept->vnum, kept->name);
   // Looked at, never given back: the records stay the open area's.
-  file.lists.helps = help_list;
+  file.helps = help_list;
 }
 
+// The files as the world read them, besides the open area's.
 void run_check(std::vector<world_file> &files, world_check_result &result,
                finding_list &found, bool report_needs) {
   for (world_file &file : files)
@@ -925,14 +898,8 @@ void run_check(std::vector<world_file> &files, world_check_result &result,
   world_checker checker(files, found);
   for (world_file &file : files)
     if (!file.skipped && !file.in_memory)
-      read_world_file(file, checker);
+      note_reading(file, checker);
   checker.check(known, report_needs);
-  for (world_file &file : files) {
-    if (file.in_memory)
-      continue;
-    file.lists.give_back();
-    destroy_global_lists();
-  }
 }
 
 // Findings about the open area's records name them instead of a line.
@@ -951,34 +918,6 @@ void name_unsaved_records(const std::vector<world_file> &files,
   }
 }
 
-// Which file a name stands for: the file itself when it exists, else the
-// name without leading "./".
-struct named_file {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  std::string name;
-
-  explicit named_file(const std::string &named) : name(named) {
-    while (name.size() > 2 && name.compare(0, 2, "./") == 0) {
-      name.erase(0, 2);
-      while (name.size() > 1 && name[0] == '/')
-        name.erase(0, 1);
-    }
-    struct stat info;
-    if (stat(named.c_str(), &info) == 0) {
-      exists = true;
-      device = info.st_dev;
-      inode = info.st_ino;
-    }
-  }
-  bool operator==(const named_file &other) const {
-    if (exists && other.exists)
-      return device == other.device && inode == other.inode;
-    return exists == other.exists && name == other.name;
-  }
-};
-
 // The file the open area stands in for: the first (and only read)
 // listing of it, or none.
 void mark_open_area(std::vector<world_file> &files, const char *open_name) {
@@ -993,7 +932,7 @@ void mark_open_area(std::vector<world_file> &files, const char *open_name) {
 }
 
 bool has_records(const world_file &file) {
-  for (const read_entry &entry : file.log.entries)
+  for (const read_entry &entry : file.log().entries)
     if (entry.what == read_entry::kind::mobile ||
         entry.what == read_entry::kind::object ||
         entry.what == read_entry::kind::room)
@@ -1001,50 +940,44 @@ bool has_records(const world_file &file) {
   return false;
 }
 
-// The files area.lst names up to "$"; problems with the list itself are
-// findings. False when it cannot be read.
-bool read_area_list(std::vector<world_file> &files, finding_list &found) {
-  struct stat info;
-  FILE *list = stat(area_list_name, &info) == 0 && S_ISREG(info.st_mode)
-                   ? fopen(area_list_name, "r")
-                   : nullptr;
-  if (list == nullptr) {
+// The files area.lst names up to "$" as the world read them; problems
+// with the list itself are findings. False when it cannot be read.
+bool listed_files(const area_world &checked, std::vector<world_file> &files,
+                  finding_list &found) {
+  if (!checked.list_read) {
     found.add(stage::reading, 0, area_list_name, 0,
               "cannot be read; the server needs it");
     return false;
   }
-  std::vector<named_file> identities;
-  int32_t line = 1, word_line = 1;
-  std::string word;
-  for (;;) {
-    size_t order = files.size() + 1;
-    if (!read_list_word(list, line, word_line, word)) {
-      found.add(stage::reading, order, area_list_name, line,
-                "ends without \"$\"; the server cannot boot without it");
-      break;
-    }
+  for (size_t i = 0; i < checked.listings.size(); i++) {
+    const area_listing &listing = checked.listings[i];
     world_file file;
-    file.name = word;
-    file.order = order;
+    file.name = listing.name;
+    file.order = i + 1;
     file.listed = true;
-    file.listed_line = word_line;
-    if (word.size() >= server_word_limit) {
-      found.add(stage::reading, order, area_list_name, word_line,
-                "file name of " + number(static_cast<long>(word.size())) +
+    file.listed_line = listing.line;
+    if (listing.too_long) {
+      found.add(stage::reading, file.order, area_list_name, listing.line,
+                "file name of " +
+                    number(static_cast<long>(listing.name.size())) +
                     " characters: the server stops");
       file.skipped = true;
-    } else if (!word.empty() && word[0] == '$') {
-      break;
+    } else if (listing.same_as != SIZE_MAX) {
+      file.skipped = true;
+      file.same_as = listing.same_as;
+    } else {
+      const world_area &area = *checked.files[listing.file];
+      file.source = &area;
+      file.in_memory = area.open;
+      file.read = area.read;
+      file.helps = area.lists.helps;
     }
-    identities.emplace_back(word);
-    for (size_t i = 0; i < files.size() && !file.skipped; i++)
-      if (!files[i].skipped && identities[i] == identities.back()) {
-        file.skipped = true;
-        file.same_as = i;
-      }
     files.push_back(std::move(file));
   }
-  fclose(list);
+  if (!checked.list_ended)
+    found.add(stage::reading, files.size() + 1, area_list_name,
+              checked.list_end_line,
+              "ends without \"$\"; the server cannot boot without it");
   return true;
 }
 
@@ -1056,6 +989,17 @@ world_check_result check_files(const std::vector<std::string> &names,
     files[i].order = i;
   }
   mark_open_area(files, open_name);
+  std::vector<std::unique_ptr<world_area>> areas;
+  for (world_file &file : files) {
+    if (file.in_memory)
+      continue;
+    areas.push_back(std::make_unique<world_area>());
+    areas.back()->name = file.name;
+    read_world_area(*areas.back());
+    file.source = areas.back().get();
+    file.read = file.source->read;
+    file.helps = file.source->lists.helps;
+  }
   world_check_result result;
   finding_list found;
   run_check(files, result, found, false);
@@ -1077,11 +1021,13 @@ world_check_result check_folder(const char *open_name) {
           open_name);
     return check_files(names, open_name);
   }
+  // A world of its own: the one the editor shows is left as it is.
+  area_world checked;
+  read_world(checked, open_name);
   world_check_result result;
   finding_list found;
   std::vector<world_file> files;
-  bool listed = read_area_list(files, found);
-  mark_open_area(files, open_name);
+  bool listed = listed_files(checked, files, found);
   run_check(files, result, found, listed);
   int distinct = 0;
   for (const world_file &file : files) {
@@ -1098,14 +1044,14 @@ world_check_result check_folder(const char *open_name) {
                   (stops ? "the server stops at its first record"
                          : "the server reads it twice"));
   }
-  std::vector<named_file> listed_files;
+  std::vector<named_file> listed_names;
   for (const world_file &file : files)
-    listed_files.emplace_back(file.name);
+    listed_names.emplace_back(file.name);
   size_t order = files.size() + 1;
   for (const std::string &name : list_area_files()) {
     named_file identity(name);
-    bool named = std::find(listed_files.begin(), listed_files.end(),
-                           identity) != listed_files.end();
+    bool named = std::find(listed_names.begin(), listed_names.end(),
+                           identity) != listed_names.end();
     if (!named)
       found.add(stage::warning, order++, name, 0,
                 "area.lst does not name this file");

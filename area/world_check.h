@@ -1,8 +1,9 @@
 // Checking a world of area files for what a Merc 2.1 server refuses at
 // boot (errors) and for what boots but is most likely a mistake
 // (warnings), before the server is started. The check reads only: it
-// writes nothing, and the lists of an open area are put aside while the
-// world is read and are given back as they were.
+// writes nothing, it reads a world of its own (the one the editor shows
+// is left as it was), and the lists of an open area are put aside while
+// the world is read and are given back as they were.
 #ifndef AREAFORGE_WORLD_CHECK_H
 #define AREAFORGE_WORLD_CHECK_H
 
