@@ -73,7 +73,7 @@ S
 EOF
 
 # What the Merc 2.1 code itself looks up: the greeting, the objects it
-# makes (money, corpses, body parts, spell objects, the school's
+# makes (money, corpses, severed limbs, spell objects, the school's
 # equipment) and its rooms (limbo, the altar, the school).
 {
   printf '#AREA {1 5} Base~\n\n#HELPS\n0 greeting~\nWelcome.\n~\n0 $~\n\n'
