@@ -129,6 +129,12 @@ void read_world_area(world_area &file) {
     header.close_area(); // its texts; the lists are empty now
   }
   fclose(stream);
+  // In vnum order, as a load leaves the open area's lists, so that pickers
+  // list another file's records as they list the area's own. The sort is
+  // stable: of two records with one vnum the index keeps the same one.
+  sort_by_vnum(file.lists.mobs);
+  sort_by_vnum(file.lists.objs);
+  sort_by_vnum(file.lists.rooms);
   index_list(file.lists.mobs, file.mobiles);
   index_list(file.lists.objs, file.objects);
   index_list(file.lists.rooms, file.rooms);

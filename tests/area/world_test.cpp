@@ -59,6 +59,12 @@ TEST_F(world_test, the_other_files_are_read_beside_the_open_area) {
   EXPECT_FALSE(read_before_open(clearing.file));
   EXPECT_STREQ(world_mobile(3010).found->short_description, "the baker");
   EXPECT_STREQ(world_object(3020).found->short_description, "a brass key");
+  // Another file's records stand in vnum order, as a loaded area's do.
+  const room_class *first = world.files[0]->lists.rooms;
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->next, nullptr);
+  EXPECT_EQ(first->vnum, 3001);
+  EXPECT_EQ(first->next->vnum, 3002);
   // The open area's own records are not the world's.
   EXPECT_EQ(world_room(4200).found, nullptr);
   EXPECT_EQ(world_mobile(9999).found, nullptr);
