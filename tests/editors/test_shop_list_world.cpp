@@ -180,14 +180,15 @@ TEST_F(shop_list_world_test, other_files_keepers_with_a_shop_are_marked) {
   fresh_screen();
   press({'C', down, enter, enter});
   leave_waiting([&] { shop_list_screen(area); });
-  EXPECT_EQ(picker_row(8), "#3011: the guard");
-  EXPECT_EQ(picker_row(9), "#3010: the baker (has a shop)");
+  // The city's mobiles in vnum order.
+  EXPECT_EQ(picker_row(8), "#3010: the baker (has a shop)");
+  EXPECT_EQ(picker_row(9), "#3011: the guard");
   // A mob reset's mobile picker has no mark.
   fresh_screen();
   press({'1', down, enter, enter});
   leave_waiting([&] { mob_reset_editor(*mob_resets); });
-  EXPECT_EQ(picker_row(8), "#3011: the guard");
-  EXPECT_EQ(picker_row(9), "#3010: the baker");
+  EXPECT_EQ(picker_row(8), "#3010: the baker");
+  EXPECT_EQ(picker_row(9), "#3011: the guard");
 }
 
 } // namespace
