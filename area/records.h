@@ -245,6 +245,13 @@ template <typename node> void append_node(node *&head, node *added) {
   *link = added;
 }
 
+// The direction across from one of the six (north and south, east and
+// west, up and down); -1 for a number that is no direction.
+inline int opposite_direction(int direction) {
+  constexpr int opposites[6] = {2, 3, 0, 1, 5, 4};
+  return direction >= 0 && direction < 6 ? opposites[direction] : -1;
+}
+
 // The list head that holds resets of the letter (null for other letters).
 reset_class **reset_list_of(char command);
 

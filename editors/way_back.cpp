@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
+#include "area/records.h"
 #include "area/texts.h"
 #include "editors/exit_editor.h"
-#include "walk/arguments.h"
 
 namespace {
 

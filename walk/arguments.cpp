@@ -89,8 +89,3 @@ int direction_of_word(const char *word) {
       return direction;
   return -1;
 }
-
-int opposite_direction(int direction) {
-  static const int opposites[6] = {2, 3, 0, 1, 5, 4};
-  return direction >= 0 && direction < 6 ? opposites[direction] : -1;
-}

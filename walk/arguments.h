@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "area/records.h"
+
 bool is_white_space(char c);
 
 const char *argument_text();
@@ -25,6 +27,5 @@ bool keyword_match(const char *word, const char *list);
 // 0 north .. 5 down for the twelve direction words (exact, lower case),
 // otherwise -1.
 int direction_of_word(const char *word);
-int opposite_direction(int direction);
 
 #endif
