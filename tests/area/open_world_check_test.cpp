@@ -22,8 +22,7 @@ class open_world_check_test : public area_test {
 protected:
   void SetUp() override {
     area_test::SetUp();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
     FILE *stream = fopen("harbour.are", "r");
     ASSERT_NE(stream, nullptr);
     parse_failure failure;

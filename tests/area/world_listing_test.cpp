@@ -64,8 +64,7 @@ TEST_F(world_listing_test, what_stopped_the_reading_is_kept) {
 }
 
 TEST_F(world_listing_test, the_check_leaves_the_editors_world_alone) {
-  std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-  ASSERT_EQ(system(command.c_str()), 0);
+  copy_world_fixture();
   FILE *stream = fopen("harbour.are", "r");
   ASSERT_NE(stream, nullptr);
   parse_failure failure;

@@ -18,8 +18,7 @@ class world_test : public area_test {
 protected:
   void SetUp() override {
     area_test::SetUp();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
   }
   void TearDown() override {
     clear_world();

@@ -113,8 +113,7 @@ TEST_F(world_vnums_test, without_other_files_it_is_first_free_vnum) {
 }
 
 TEST_F(world_vnums_test, the_first_other_file_of_a_hundred) {
-  std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-  ASSERT_EQ(system(command.c_str()), 0);
+  copy_world_fixture();
   read_world("harbour.are");
   ASSERT_EQ(world.files.size(), 3u);
   struct {

@@ -35,8 +35,7 @@ class delete_question_test : public editor_test {
 protected:
   void SetUp() override {
     editor_test::SetUp();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
     write_file("forest.are", forest);
     open_harbour();
   }

@@ -49,8 +49,7 @@ class revnum_world_test : public editor_test {
 protected:
   void SetUp() override {
     editor_test::SetUp();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
   }
   void TearDown() override {
     files_clear_failures();

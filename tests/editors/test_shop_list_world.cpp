@@ -29,8 +29,7 @@ class shop_list_world_test : public editor_test {
 protected:
   void SetUp() override {
     editor_test::SetUp();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
     open_harbour();
   }
   void open_harbour() {

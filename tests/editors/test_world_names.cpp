@@ -26,8 +26,7 @@ class world_names_test : public editor_test {
 protected:
   void SetUp() override {
     editor_test::SetUp();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
   }
   void TearDown() override {
     clear_world();

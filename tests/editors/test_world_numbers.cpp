@@ -25,8 +25,7 @@ class world_numbers_test : public editor_test {
 protected:
   void SetUp() override {
     editor_test::SetUp();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
     read_world("harbour.are");
     ASSERT_EQ(world.files.size(), 3u);
   }

@@ -48,6 +48,11 @@ void folder_test::copy_demo_lists() {
   ASSERT_EQ(system(command.c_str()), 0);
 }
 
+void copy_world_fixture() {
+  std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
+  ASSERT_EQ(system(command.c_str()), 0);
+}
+
 std::string shared_folder() {
   struct stat info;
   if (stat(AREAFORGE_SHARED_DIR "/corpus", &info) == 0)

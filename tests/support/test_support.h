@@ -66,6 +66,10 @@ void expect_value(int left, int row, int right, const std::string &text);
 // script ran out.
 void leave_waiting(const std::function<void()> &run);
 
+// Copies the small world of three area files and its area.lst
+// (tests/area/world) into the current folder.
+void copy_world_fixture();
+
 // The shared folder with the corpus and lists, or "" when it is absent.
 std::string shared_folder();
 

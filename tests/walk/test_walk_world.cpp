@@ -21,8 +21,7 @@ protected:
   void SetUp() override {
     folder_test::SetUp();
     copy_demo_lists();
-    std::string command = "cp " AREAFORGE_SOURCE_DIR "/tests/area/world/* .";
-    ASSERT_EQ(system(command.c_str()), 0);
+    copy_world_fixture();
     std::string city = read_file("city.are");
     const std::string reset = "M 0 3010 1 3002\n";
     city.replace(city.find(reset), reset.size(),
