@@ -51,11 +51,7 @@ bool read_whole(const char *name, std::string &content) {
   FILE *stream = file_open_regular(name);
   if (stream == nullptr)
     return false;
-  char block[4096];
-  size_t got;
-  while ((got = fread(block, 1, sizeof block, stream)) > 0)
-    content.append(block, got);
-  bool read = ferror(stream) == 0;
+  bool read = file_read_all(stream, content);
   fclose(stream);
   return read;
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "area/area_class.h"
 #include "area/area_file.h"
@@ -21,13 +22,6 @@ const char area_list_name[] = "area.lst"; // as the server opens it
 // The server's fread_word keeps its word in a buffer of MAX_INPUT_LENGTH
 // bytes.
 const size_t server_word_limit = 160;
-
-// "./a.are" is the file a.are.
-std::string plain_name(std::string name) {
-  while (name.size() > 2 && name.compare(0, 2, "./") == 0)
-    name.erase(0, 2);
-  return name;
-}
 
 std::string label_of(const std::string &name) {
   std::string label = plain_name(name);
@@ -53,26 +47,6 @@ void forget_records(world_area &file) {
   file.log.entries.clear();
   open_area_aside aside; // destroys what the lists hold at its end
   file.lists.give_back();
-}
-
-// The length of the word that ends where the stream stands, without the
-// "#" that leads a block name.
-size_t word_length_before(FILE *stream) {
-  long end = ftell(stream);
-  if (end <= 0)
-    return 0;
-  long start = end > scratch_buffer_size ? end - scratch_buffer_size : 0;
-  std::string bytes(static_cast<size_t>(end - start), '\0');
-  if (fseek(stream, start, SEEK_SET) != 0 ||
-      fread(&bytes[0], 1, bytes.size(), stream) != bytes.size())
-    return 0;
-  size_t length = 0;
-  while (length < bytes.size() && !is_blank(static_cast<unsigned char>(
-                                      bytes[bytes.size() - 1 - length])))
-    length++;
-  if (length > 0 && bytes[bytes.size() - length] == '#')
-    length--;
-  return length;
 }
 
 } // namespace
@@ -119,8 +93,9 @@ void read_world_area(world_area &file) {
       file.failure = failure;
       // The server's fread_word stops at a long block name before it
       // could find the name unknown.
+      // The reader leaves the unknown name in scratch_buffer.
       if (failure.message == "Unknown Block Type")
-        file.failed_word_length = word_length_before(stream);
+        file.failed_word_length = strlen(scratch_buffer);
       file.problem = failure.message + " (line " +
                      std::to_string(static_cast<long>(failure.line)) + ")";
     }
@@ -179,12 +154,16 @@ void clear_world() {
   world = area_world();
 }
 
-named_file::named_file(const std::string &named) : name(named) {
+std::string plain_name(std::string name) {
   while (name.size() > 2 && name.compare(0, 2, "./") == 0) {
     name.erase(0, 2);
     while (name.size() > 1 && name[0] == '/')
       name.erase(0, 1);
   }
+  return name;
+}
+
+named_file::named_file(const std::string &named) : name(plain_name(named)) {
   struct stat info;
   if (stat(named.c_str(), &info) == 0) {
     exists = true;

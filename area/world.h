@@ -74,6 +74,10 @@ struct area_world {
 
 extern area_world world;
 
+// An area.lst name as the file it names: "./a.are" and ".//a.are" are
+// a.are.
+std::string plain_name(std::string name);
+
 // Which file a name stands for: the file itself when it exists, else the
 // name without leading "./".
 struct named_file {

@@ -1,7 +1,7 @@
 // The lists of records of one file, moved in and out of the program-wide
-// lists: the open area waits aside while another file is read, and code
-// that knows only the program-wide lists runs over another file's records
-// for one call.
+// lists: the open area waits aside while another file is read, and the
+// walk-through runs code that knows only the program-wide lists over
+// another file's records for one call (walk/world_rooms.h).
 #ifndef AREAFORGE_WORLD_LISTS_H
 #define AREAFORGE_WORLD_LISTS_H
 
@@ -52,20 +52,6 @@ public:
 private:
   nine_lists kept;
   int32_t line;
-};
-
-// For the life of the object the program-wide lists are the file's: code
-// that only knows them (the room view, a room's contents) runs over
-// another file's records. The lists are swapped back on every path.
-class lists_in_use {
-public:
-  explicit lists_in_use(nine_lists &lists) : lists(lists) { lists.swap(); }
-  ~lists_in_use() { lists.swap(); }
-  lists_in_use(const lists_in_use &) = delete;
-  lists_in_use &operator=(const lists_in_use &) = delete;
-
-private:
-  nine_lists &lists;
 };
 
 // One word of area.lst as the server reads it: blanks skipped, then up

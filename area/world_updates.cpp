@@ -67,12 +67,6 @@ void for_each_moving(const revnum_table &table, visit &&at) {
   }
 }
 
-std::string plain_name(std::string name) {
-  while (name.size() > 2 && name.compare(0, 2, "./") == 0)
-    name.erase(0, 2);
-  return name;
-}
-
 // 0 or less names nothing ("(None)", no key), as re-vnum counts it.
 void add(std::vector<world_reference> &list, reference_kind kind, int16_t vnum,
          const number_place &place) {
@@ -127,14 +121,10 @@ bool read_all(const std::string &name, const disk_identity &identity,
   FILE *stream = file_open_regular(name.c_str());
   if (stream == nullptr)
     return false;
-  bool same = same_disk_identity(disk_identity_of(stream), identity);
-  char buffer[65536];
-  size_t got;
-  while (same && (got = fread(buffer, 1, sizeof buffer, stream)) > 0)
-    bytes.append(buffer, got);
-  bool failed = ferror(stream) != 0;
+  bool read = same_disk_identity(disk_identity_of(stream), identity) &&
+              file_read_all(stream, bytes);
   fclose(stream);
-  return same && !failed;
+  return read;
 }
 
 // One file to change: its new bytes, waiting beside it.

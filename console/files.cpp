@@ -428,6 +428,14 @@ void file_replace_abort(file_replacement &replacement) {
   replacement.temporary.clear();
 }
 
+bool file_read_all(FILE *stream, std::string &bytes) {
+  char block[65536];
+  size_t got;
+  while ((got = fread(block, 1, sizeof block, stream)) > 0)
+    bytes.append(block, got);
+  return ferror(stream) == 0;
+}
+
 bool file_copy_exact(const char *from, const char *to) {
   if (!is_ordinary_file(file_resolve_name(from).c_str()))
     return false;

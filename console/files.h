@@ -88,6 +88,9 @@ bool file_replace_commit(file_replacement &replacement);
 // Drops the new file; the old one stays as it was.
 void file_replace_abort(file_replacement &replacement);
 
+// Appends the rest of an open stream to bytes; false on a read error.
+bool file_read_all(FILE *stream, std::string &bytes);
+
 // Copies a file byte for byte under another name, replacing whatever has
 // that name without following links; false, with the old copy (if any)
 // unchanged, when the file cannot be read or the copy cannot be written.
