@@ -30,6 +30,14 @@ const int key_delete = 83;
 const int key_enter = 13;
 const int key_escape = 27;
 const int key_backspace = 8;
+// Clearing keys of the text fields, as in the shells.
+const int key_ctrl_k = 11; // to the end of the line
+const int key_ctrl_u = 21; // the whole field
+
+// A control character (codes 1 to 31 and 127): no text takes one.
+inline bool is_control_code(int key) {
+  return (key > 0 && key < 32) || key == 127;
+}
 
 // Screen state.
 void console_clear();                // blanks in colour 7, cursor to (1,1)

@@ -241,6 +241,8 @@ char *edit_class::run() {
       enter_key();
     } else if (key == key_backspace) {
       backspace_key();
+    } else if (key == key_ctrl_k) {
+      clear_to_line_end();
     } else if (key >= 32 && key <= 125) {
       type_char(static_cast<char>(key));
     }
@@ -393,6 +395,18 @@ void edit_class::delete_key() {
   if (kinds[cursor] == wrap_inserted && size_t{cursor} + 1 < length)
     erase_at(cursor + 1);
   erase_at(cursor);
+  changed = true;
+}
+
+// The rest of the line as shown goes, its line break stays. A break the
+// wrap inserted is no character of the text: once the line has room the
+// wrap takes it out, as after Delete.
+void edit_class::clear_to_line_end() {
+  size_t end = end_of_line(cursor);
+  if (end == cursor)
+    return;
+  for (size_t n = end - cursor; n > 0; n--)
+    erase_at(cursor);
   changed = true;
 }
 

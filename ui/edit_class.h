@@ -77,6 +77,7 @@ private:
   void enter_key();
   void backspace_key();
   void delete_key();
+  void clear_to_line_end(); // Ctrl-K
   bool cursor_on_last_row() const;
   void scroll_down_one();
   void keep_cursor_in_view();

@@ -48,15 +48,17 @@ bool is_digit(int key) {
   return key >= '0' && key <= '9';
 }
 
-// Writes a text at (x, y) with one blank after it, in the field colour, and
-// leaves the cursor at the given column.
+// Writes a text at (x, y) with blanks after it over the cells of what was
+// removed (at least one), in the field colour, and leaves the cursor at
+// the given column.
 void rewrite_field(int x, int y, const char *text, size_t length,
-                   int cursor_column) {
+                   int cursor_column, size_t removed = 1) {
   console_set_colour(field_colour);
   console_goto(x, y);
   for (size_t i = 0; i < length; i++)
     console_put_char(static_cast<unsigned char>(text[i]));
-  console_put_char(' ');
+  for (size_t i = 0; i < (removed > 0 ? removed : 1); i++)
+    console_put_char(' ');
   console_goto(cursor_column, y);
 }
 
@@ -180,7 +182,9 @@ struct freed_on_return {
 } // namespace
 
 char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
-                             int16_t max_length) {
+                             int16_t max_length, bool *left_by_escape) {
+  if (left_by_escape != nullptr)
+    *left_by_escape = false;
   const size_t room = scratch_buffer_size - 1;
   size_t limit = max_length < 0 ? 0 : static_cast<size_t>(max_length);
   if (limit > room)
@@ -209,8 +213,12 @@ char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
 
   for (;;) {
     int key = console_get_key();
-    if (key == key_enter || key == key_escape)
-      break; // Esc keeps what was typed, like Enter
+    if (key == key_enter || key == key_escape) {
+      // Esc keeps what was typed, like Enter; a caller may take it back.
+      if (left_by_escape != nullptr)
+        *left_by_escape = key == key_escape;
+      break;
+    }
     if (key == 0) {
       int scan = console_get_key();
       if (scan == key_left) {
@@ -242,8 +250,22 @@ char *util_class::enter_text(int16_t column, int16_t row, char *old_text,
       }
       continue;
     }
-    // No text may hold "~": it ends texts in the area file.
-    if (key == '~' || length >= limit)
+    // Ctrl-U empties the field and Ctrl-K cuts it at the cursor, as in
+    // the shells.
+    if (key == key_ctrl_u || key == key_ctrl_k) {
+      size_t kept = key == key_ctrl_u ? 0 : pos;
+      if (kept < length) {
+        size_t removed = length - kept;
+        length = pos = kept;
+        scratch_buffer[length] = '\0';
+        rewrite_field(x, y, scratch_buffer, length, x + static_cast<int>(pos),
+                      removed);
+      }
+      continue;
+    }
+    // No text may hold "~": it ends texts in the area file. Control
+    // characters have no place in a one-line text either.
+    if (key == '~' || is_control_code(key) || length >= limit)
       continue;
     memmove(scratch_buffer + pos + 1, scratch_buffer + pos, length - pos + 1);
     scratch_buffer[pos] = static_cast<char>(key);

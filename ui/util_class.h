@@ -44,8 +44,10 @@ public:
                 int16_t attribute);
   void put_number(int16_t value, int16_t left, int16_t row, int16_t right,
                   int16_t attribute);
+  // Esc and Enter both keep what was typed; left_by_escape, when given,
+  // tells which one ended the entry.
   char *enter_text(int16_t column, int16_t row, char *old_text,
-                   int16_t max_length);
+                   int16_t max_length, bool *left_by_escape = nullptr);
   // What enter_text and the text editor say when a text is longer than
   // their buffer holds (they leave it as it is).
   void too_long_to_edit(size_t length);

@@ -57,9 +57,13 @@ TEST_F(field_entry_test, enter_text_key_scripts) {
       {"ab  ", 12, "\r", "ab"},      // trailing blanks go
       {" ", 12, "\r", " "},          // but never the first character
       {nullptr, 12, "   \r", " "},
-      {nullptr, 12, "a\t\n \r", "a"},       // tabs and line breaks are white
-      {nullptr, 12, "\x01q\r", "\x01q"},    // control characters are taken
-      {"abc", 12, "{up}{home}X\r", "Xabc"}, // scan codes are no letters
+      {nullptr, 12, "a\t\n \r", "a"}, // no tab or line break; the blank goes
+      {nullptr, 12, "\x01q\x1a\x19\x7f\r", "q"},    // nor any control character
+      {"abcdef", 12, "{right}{right}\x0b\r", "ab"}, // Ctrl-K: to the end
+      {"abc", 12, "{right}{right}{right}\x0b\r", "abc"},
+      {"abcdef", 12, "{right}{right}\x15\r", ""}, // Ctrl-U: all of it
+      {"abcdef", 3, "\x15xyzw\r", "xyz"},         // room again up to L
+      {"abc", 12, "{up}{home}X\r", "Xabc"},       // scan codes are no letters
   };
   for (const text_case &c : cases) {
     headless_reset();
@@ -98,6 +102,41 @@ TEST_F(field_entry_test, enter_text_starts_with_only_the_first_character) {
   EXPECT_EQ(attribute_at(10, 4), 15);
   EXPECT_EQ(console_cursor_column(), 10);
   EXPECT_TRUE(console_cursor_visible());
+}
+
+// Ctrl-K and Ctrl-U blank every cell of what they cleared, and no more.
+TEST_F(field_entry_test, enter_text_clearing_blanks_the_cleared_cells) {
+  struct {
+    const char *keys;
+    const char *shown; // columns 10 to 15
+    int cursor_column;
+  } const cases[] = {
+      {"{right}{right}\x0b", "he   z", 12},
+      {"{right}{right}\x15", "     z", 10},
+      {"{right}{right}\x15" "ab", "ab   z", 12},
+  };
+  for (const auto &c : cases) {
+    headless_reset();
+    fill_row(4);
+    press_script(c.keys);
+    char *old = copy_text("hello");
+    EXPECT_THROW(util.enter_text(10, 4, old, 20), headless_script_exhausted);
+    EXPECT_EQ(headless_text_at(10, 4, 6), c.shown) << c.keys;
+    EXPECT_EQ(colours_at(10, 4, 6), "fffff2") << c.keys;
+    EXPECT_EQ(console_cursor_column(), c.cursor_column) << c.keys;
+  }
+}
+
+TEST_F(field_entry_test, enter_text_tells_esc_from_enter) {
+  for (const char *keys : {"ab\x1b", "ab\r"}) {
+    headless_reset();
+    press_script(keys);
+    bool escaped = !(keys[2] == '\x1b');
+    char *result = util.enter_text(5, 3, nullptr, 12, &escaped);
+    EXPECT_STREQ(result, "ab"); // Esc still keeps what was typed
+    EXPECT_EQ(escaped, keys[2] == '\x1b');
+    free(result);
+  }
 }
 
 TEST_F(field_entry_test, enter_text_delete_blanks_the_freed_cell) {
