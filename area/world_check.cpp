@@ -68,11 +68,12 @@ struct staged_finding {
 
 class finding_list {
 public:
-  void add(stage when, size_t order, const std::string &file, int32_t line,
-           const std::string &message) {
+  check_finding &add(stage when, size_t order, const std::string &file,
+                     int32_t line, const std::string &message) {
     list.push_back(staged_finding{
         check_finding{file, line, when != stage::warning, message, order},
         when});
+    return list.back().finding;
   }
   // The errors as the server meets them, then the warnings.
   void hand_over(world_check_result &result, int files) {
@@ -338,14 +339,14 @@ public:
       : files(files), found(found) {}
 
   // A read-time error or a warning.
-  void add(size_t order, const std::string &file, int32_t line, bool error,
-           const std::string &message) {
-    found.add(error ? stage::reading : stage::warning, order, file, line,
-              message);
+  check_finding &add(size_t order, const std::string &file, int32_t line,
+                     bool error, const std::string &message) {
+    return found.add(error ? stage::reading : stage::warning, order, file, line,
+                     message);
   }
-  void add(const world_file &file, int32_t line, bool error,
-           const std::string &message) {
-    add(file.order, file.name, line, error, message);
+  check_finding &add(const world_file &file, int32_t line, bool error,
+                     const std::string &message) {
+    return add(file.order, file.name, line, error, message);
   }
 
   // Reports what the server's code needs when report_needs.
@@ -723,12 +724,15 @@ private:
           entry.exit_lines[d] != 0 ? entry.exit_lines[d] : entry.line;
       std::string which = std::string("exit ") + direction_names[d] +
                           " of room " + number(room.vnum);
+      const int8_t direction = static_cast<int8_t>(d);
       if (exit.to_room > 0) {
         room_class *to = rooms[exit.to_room].first;
         if (to == nullptr) {
-          found.add(stage::exits, file.order, file.name, line,
-                    which + " leads to room " + number(exit.to_room) +
-                        ", which no file defines");
+          found
+              .add(stage::exits, file.order, file.name, line,
+                   which + " leads to room " + number(exit.to_room) +
+                       ", which no file defines")
+              .direction = direction;
         } else {
           if (exit.to_room != room.vnum)
             reached.set(slot(exit.to_room));
@@ -736,7 +740,8 @@ private:
             add(file, line, false,
                 which + " leads to room " + number(exit.to_room) +
                     ", whose exit " + direction_names[reverse_direction[d]] +
-                    " does not lead back");
+                    " does not lead back")
+                .direction = direction;
         }
       }
       if (!is_door(exit))
@@ -744,10 +749,11 @@ private:
       std::string door = std::string("door ") + direction_names[d] +
                          " of room " + number(room.vnum);
       if (text_absent(exit.keywords))
-        add(file, line, false, door + " has no keywords");
+        add(file, line, false, door + " has no keywords").direction = direction;
       if (exit.key > 0 && !object_loaded.test(slot(exit.key)))
         add(file, line, false,
-            door + " needs key " + number(exit.key) + ", which no reset loads");
+            door + " needs key " + number(exit.key) + ", which no reset loads")
+            .direction = direction;
     }
   }
 
@@ -913,6 +919,16 @@ void name_unsaved_records(const std::vector<world_file> &files,
           finding.line > 0 &&
           static_cast<size_t>(finding.line) <= file.record_names.size()) {
         finding.record = file.record_names[finding.line - 1];
+        const read_entry &entry = file.memory_log.entries[finding.line - 1];
+        finding.mobile = entry.mobile;
+        finding.object = entry.object;
+        finding.room = entry.room;
+        finding.reset = entry.reset;
+        if (entry.what == read_entry::kind::shop ||
+            entry.what == read_entry::kind::special) {
+          finding.about_shop = entry.what == read_entry::kind::shop;
+          finding.keeper = entry.vnum;
+        }
         finding.line = 0;
       }
   }
@@ -1073,6 +1089,14 @@ world_check_result check_folder_world() {
 
 world_check_result check_open_world(const char *open_file_name) {
   return check_folder(open_file_name);
+}
+
+world_check_result check_open_area(const char *open_file_name) {
+  if (access(area_list_name, F_OK) == 0)
+    return check_folder(open_file_name);
+  // Other .are files of the folder are no world the builder named.
+  const char *name = open_file_name != nullptr ? open_file_name : "";
+  return check_files({std::string(name)}, name);
 }
 
 std::string finding_line(const check_finding &finding) {

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+class mob_class;
+class obj_class;
+class room_class;
+class reset_class;
+
 struct check_finding {
   std::string file; // as named in area.lst or on the command line
   int32_t line;     // 0: the file as a whole
@@ -21,6 +26,16 @@ struct check_finding {
   // For the open area's records, which have no line before they are
   // saved: the record it is about ("mobile #4210"); the line is then 0.
   std::string record = std::string();
+  // The open area's record itself, as long as the area stays as checked:
+  // the entry the finding is about (at most one of the four) and, for an
+  // exit or door of a room, its direction (-1 for none).
+  mob_class *mobile = nullptr;
+  obj_class *object = nullptr;
+  room_class *room = nullptr;
+  reset_class *reset = nullptr;
+  bool about_shop = false; // the shop of mobile, or a kept shop line
+  int16_t keeper = 0;      // ...of this keeper
+  int8_t direction = -1;
 };
 
 struct world_check_result {
@@ -47,6 +62,9 @@ world_check_result check_folder_world();
 // which is then not part of the world). The other files are read from
 // disk; the open area's lists are left as they were.
 world_check_result check_open_world(const char *open_file_name);
+// What the editor checks: with an area.lst, the open area in its world as
+// check_open_world; without one, the open area alone.
+world_check_result check_open_area(const char *open_file_name);
 
 // "FILE:LINE: error: message", "FILE: warning: message" for a file as a
 // whole, or "FILE: mobile #4210: error: message" for an unsaved record.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editors/area_header.h"
+#include "editors/area_keys.h"
 #include "editors/other_options.h"
 #include "editors/record_lists.h"
 #include "editors/shop_list.h"
@@ -23,6 +24,7 @@ int16_t run_menu_once(int16_t start) {
                 "Edit Mob Resets\nEdit Object Resets\nEdit Put Resets\nEdit "
                 "Shops\nOther Options";
   std::unique_ptr<menu> choices(new menu(text, 29, 7, 50, 19, 5, 7, 15));
+  choices->passes_area_keys = true;
   choices->draw();
   return choices->run(start);
 }
@@ -37,6 +39,11 @@ void area_edit_menu(area_class &area) {
   int16_t remembered = 0;
   for (;;) {
     int16_t choice = run_menu_once(remembered);
+    if (choice == menu_check_key || choice == menu_undo_key ||
+        choice == menu_redo_key) {
+      act_on_area_key(area, choice);
+      continue;
+    }
     if (choice < 0)
       return;
     remembered = choice;

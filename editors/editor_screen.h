@@ -577,10 +577,12 @@ int16_t act_on_key(record &r, const key_action<record> &action,
 // or window around them.
 template <typename record>
 int16_t run_editor_keys(record &r, const editor_screen<record> &screen,
-                        void (*after_key)(record &) = nullptr) {
+                        void (*after_key)(record &) = nullptr,
+                        int first_key = 0) {
   for (;;) {
     draw_editor_values(r, screen);
-    int key = editor_parts::read_editor_key();
+    int key = first_key != 0 ? first_key : editor_parts::read_editor_key();
+    first_key = 0;
     if (key == 0)
       continue;
     if (const number_field<record> *field = field_of_key(screen, key)) {
@@ -603,11 +605,13 @@ int16_t run_editor_keys(record &r, const editor_screen<record> &screen,
 }
 
 // The loop of every full-screen editor: labels once, then the keys until
-// one leaves. The screen is cleared before it returns.
+// one leaves, the first_key (0: none) taken as if typed first. The screen
+// is cleared before it returns.
 template <typename record>
-int16_t run_editor(record &r, const editor_screen<record> &screen) {
+int16_t run_editor(record &r, const editor_screen<record> &screen,
+                   int first_key = 0) {
   editor_parts::draw_labels(screen.labels, screen.label_count);
-  int16_t result = run_editor_keys(r, screen);
+  int16_t result = run_editor_keys<record>(r, screen, nullptr, first_key);
   util_class().clear_screen();
   return result;
 }

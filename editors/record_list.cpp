@@ -19,6 +19,7 @@ int16_t show_rows(const list_window &window, const std::string &rows,
       &text[0], window.x1, 6, window.x2, 20, window.frame_colour, 7,
       window.hilite_colour, window.footer, window.footer_column);
   list->gathers_vnums = window.gathers_vnums;
+  list->passes_area_keys = window.passes_area_keys;
   list->draw();
   int16_t result = list->run(start);
   bar = list->current;

@@ -23,6 +23,9 @@ struct list_window {
   // Rows of "#vnum: ": typed digits move the bar to the first row whose
   // vnum begins with them.
   bool gathers_vnums = false;
+  // F2, Ctrl-Z and Ctrl-Y come back from the rows (the lists of the area
+  // edit menu; not those inside an editor, whose change is under way).
+  bool passes_area_keys = false;
 };
 
 // Where the bar stands after 'C'.
@@ -59,6 +62,9 @@ template <typename record, typename context> struct list_rules {
   // Asks before a delete; null: the editor's key is the decision.
   bool (*confirm_delete)(context &, const record &r) = nullptr;
   void (*destroy)(context &, record *r) = nullptr;
+  // F2, Ctrl-Z or Ctrl-Y (window.passes_area_keys); the rows are built
+  // again afterwards.
+  void (*area_key)(context &, int16_t key) = nullptr;
 };
 
 // Shared by the lists and their tests.
@@ -72,6 +78,27 @@ int16_t show_rows(const list_window &window, const std::string &rows,
 // The rows of a list text: none when it is empty.
 int rows_in(const std::string &rows);
 } // namespace list_parts
+
+// What a list does with its editor's outcome: a delete (asked first when
+// the list asks) or a copy. True when the record is gone.
+template <typename record, typename context>
+bool finish_edit(context &list, const list_rules<record, context> &rules,
+                 record *target, int16_t outcome) {
+  if (outcome == editor_delete) {
+    if (rules.confirm_delete != nullptr && !rules.confirm_delete(list, *target))
+      return false;
+    rules.destroy(list, target);
+    return true;
+  }
+  if (outcome == editor_deleted_itself)
+    return true;
+  if (outcome == editor_copy && rules.copy != nullptr) {
+    record *copy = rules.create(list);
+    if (copy != nullptr)
+      rules.copy(*copy, *target);
+  }
+  return false;
+}
 
 // Runs a list until Esc (or Enter on an empty list). The bar starts on
 // row 0; a list that remembers its row keeps it on the row last opened,
@@ -94,6 +121,13 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
     int16_t result = list_parts::show_rows(rules.window, rows, remembered, bar);
     if (result == -1)
       return;
+    if (result == menu_check_key || result == menu_undo_key ||
+        result == menu_redo_key) {
+      remembered = bar;
+      if (rules.area_key != nullptr)
+        rules.area_key(list, result);
+      continue;
+    }
 
     record *target;
     if (result == -2) {
@@ -113,23 +147,19 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
         continue;
     }
 
-    int16_t outcome = rules.edit(list, *target);
-    if (outcome == editor_delete) {
-      if (rules.confirm_delete != nullptr &&
-          !rules.confirm_delete(list, *target))
-        continue;
-      rules.destroy(list, target);
-      if (remembered > 0)
-        remembered--;
-    } else if (outcome == editor_deleted_itself) {
-      if (remembered > 0)
-        remembered--;
-    } else if (outcome == editor_copy && rules.copy != nullptr) {
-      record *copy = rules.create(list);
-      if (copy != nullptr)
-        rules.copy(*copy, *target);
-    }
+    if (finish_edit(list, rules, target, rules.edit(list, *target)) &&
+        remembered > 0)
+      remembered--;
   }
+}
+
+// A record's editor opened from outside its list (the findings of the
+// check), doing what the list does after it: a delete (asking first) or a
+// copy. True when the record is gone.
+template <typename record, typename context>
+bool edit_as_listed(context &list, const list_rules<record, context> &rules,
+                    record &target) {
+  return finish_edit(list, rules, &target, rules.edit(list, target));
 }
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "area/records.h"
 #include "area/world_vnums.h"
+#include "editors/area_keys.h"
 #include "editors/delete_question.h"
 #include "editors/mobile_editor.h"
 #include "editors/object_editor.h"
@@ -84,6 +85,8 @@ list_rules<mob_class, area_class> mobile_rules() {
   list_rules<mob_class, area_class> rules;
   rules.window = {21, 59, 4, 12, "Press 'C' to Create a Mobile", 26};
   rules.window.gathers_vnums = true;
+  rules.window.passes_area_keys = true;
+  rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
   rules.build_text = mobile_rows;
   rules.row_count = mobile_count;
@@ -129,6 +132,8 @@ list_rules<obj_class, area_class> object_rules() {
   list_rules<obj_class, area_class> rules;
   rules.window = {21, 59, 8, 15, "Press 'C' to Create a Object", 26};
   rules.window.gathers_vnums = true;
+  rules.window.passes_area_keys = true;
+  rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
   rules.build_text = object_rows;
   rules.row_count = object_count;
@@ -158,8 +163,14 @@ room_class *create_room(area_class &area) {
   int16_t vnum = free_vnum(area, room_list);
   return vnum < 0 ? nullptr : new room_class(vnum);
 }
+// The exit whose editor opens with the room's, for the findings of the
+// check; -1 for none.
+int16_t opening_exit = -1;
+
 int16_t edit_room(area_class &, room_class &room) {
-  return room_editor(room);
+  int16_t direction = opening_exit;
+  opening_exit = -1;
+  return room_editor(room, direction);
 }
 bool confirm_room_delete(area_class &area, const room_class &room) {
   return ask_delete_room(area, room);
@@ -187,6 +198,8 @@ list_rules<room_class, area_class> room_rules() {
   list_rules<room_class, area_class> rules;
   rules.window = {21, 59, 2, 10, "Press 'C' to Create a Room", 27};
   rules.window.gathers_vnums = true;
+  rules.window.passes_area_keys = true;
+  rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
   rules.build_text = room_rows;
   rules.row_count = room_count;
@@ -219,4 +232,16 @@ void object_list_screen(area_class &area) {
 }
 void room_list_screen(area_class &area) {
   run_record_list(area, room_rules());
+}
+
+bool edit_listed_mobile(area_class &area, mob_class &mobile) {
+  return edit_as_listed(area, mobile_rules(), mobile);
+}
+bool edit_listed_object(area_class &area, obj_class &object) {
+  return edit_as_listed(area, object_rules(), object);
+}
+bool edit_listed_room(area_class &area, room_class &room,
+                      int16_t exit_direction) {
+  opening_exit = exit_direction;
+  return edit_as_listed(area, room_rules(), room);
 }

@@ -10,6 +10,7 @@
 #include "area/records.h"
 #include "area/texts.h"
 #include "area/world.h"
+#include "editors/area_keys.h"
 #include "editors/delete_question.h"
 #include "editors/record_list.h"
 #include "editors/record_lists.h"
@@ -205,6 +206,8 @@ list_rules<reset_class, area_class> mob_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create a Mob Reset", 25};
   rules.window.gathers_vnums = true;
+  rules.window.passes_area_keys = true;
+  rules.area_key = act_on_area_key;
   rules.build_text = mob_reset_rows;
   rules.row_count = mob_reset_count;
   rules.at_row = mob_reset_at;
@@ -240,6 +243,8 @@ list_rules<reset_class, area_class> object_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create an Object Reset", 23};
   rules.window.gathers_vnums = true;
+  rules.window.passes_area_keys = true;
+  rules.area_key = act_on_area_key;
   rules.build_text = object_reset_rows;
   rules.row_count = object_reset_count;
   rules.at_row = object_reset_at;
@@ -271,6 +276,8 @@ list_rules<reset_class, area_class> put_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create a Put Reset", 25};
   rules.window.gathers_vnums = true;
+  rules.window.passes_area_keys = true;
+  rules.area_key = act_on_area_key;
   rules.build_text = put_reset_rows;
   rules.row_count = put_reset_count;
   rules.at_row = put_reset_at;
@@ -323,4 +330,18 @@ void object_reset_list_screen(area_class &area) {
 void put_reset_list_screen(area_class &area) {
   reset_list_visit names;
   run_record_list(area, put_reset_rules());
+}
+
+bool edit_listed_reset(area_class &area, reset_class &reset) {
+  reset_list_visit names;
+  switch (reset.command) {
+  case 'M':
+    return edit_as_listed(area, mob_reset_rules(), reset);
+  case 'O':
+    return edit_as_listed(area, object_reset_rules(), reset);
+  case 'P':
+    return edit_as_listed(area, put_reset_rules(), reset);
+  default:
+    return false;
+  }
 }

@@ -136,8 +136,11 @@ const editor_screen<room_class> room_screen =
 
 } // namespace
 
-int16_t room_editor(room_class &room) {
-  return run_editor(room, room_screen);
+int16_t room_editor(room_class &room, int16_t exit_direction) {
+  static const char exit_keys[6] = {'N', 'E', 'S', 'W', 'U', 'D'};
+  int first_key =
+      exit_direction >= 0 && exit_direction < 6 ? exit_keys[exit_direction] : 0;
+  return run_editor(room, room_screen, first_key);
 }
 
 void copy_room(room_class &copy, const room_class &edited) {

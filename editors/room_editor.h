@@ -8,8 +8,9 @@
 
 // Edits the room in place; its exits open in the exit editor. Gives back
 // editor_keep (Esc), editor_copy ('!') or editor_delete ('*'); the caller
-// copies or deletes. Expects a blank screen and leaves one.
-int16_t room_editor(room_class &room);
+// copies or deletes. Expects a blank screen and leaves one. With an
+// exit_direction (0 north .. 5 down) that exit's editor opens at once.
+int16_t room_editor(room_class &room, int16_t exit_direction = -1);
 
 // Fills a new room from an edited one: own copies of its title,
 // description and extra descriptions, its flags and sector. Exits are

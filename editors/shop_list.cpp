@@ -8,6 +8,7 @@
 
 #include "area/records.h"
 #include "area/world.h"
+#include "editors/area_keys.h"
 #include "editors/record_list.h"
 #include "editors/shop_editor.h"
 
@@ -160,6 +161,10 @@ void destroy_shop(shop_rows_state &, shop_row *row) {
 list_rules<shop_row, shop_rows_state> shop_rules() {
   list_rules<shop_row, shop_rows_state> rules;
   rules.window = {21, 59, 15, 12, "Press 'C' to Create a Shop", 27};
+  rules.window.passes_area_keys = true;
+  rules.area_key = [](shop_rows_state &state, int16_t key) {
+    act_on_area_key(state.area, key);
+  };
   rules.after_create = created_bar::first_row;
   rules.build_text = shop_rows;
   rules.row_count = shop_count;
@@ -212,4 +217,19 @@ bool has_shop_elsewhere(int16_t vnum) {
 void shop_list_screen(area_class &area) {
   shop_rows_state state = {area, shop_row()};
   run_record_list(state, shop_rules());
+}
+
+bool edit_listed_shop(area_class &area, int16_t keeper) {
+  shop_rows_state state = {area, shop_row()};
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+    if (mob->vnum == keeper && mob->shop != nullptr) {
+      state.row.keeper = mob;
+      return edit_as_listed(state, shop_rules(), state.row);
+    }
+  for (kept_shop_line *kept = kept_shops; kept != nullptr; kept = kept->next)
+    if (kept->keeper == keeper) {
+      state.row.kept = kept;
+      return edit_as_listed(state, shop_rules(), state.row);
+    }
+  return false;
 }

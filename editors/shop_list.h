@@ -13,6 +13,10 @@
 // the shop editor, whose '*' deletes the shop.
 void shop_list_screen(area_class &area);
 
+// The shop editor on the keeper's shop (its own, else its first kept
+// line) as the list opens it; false when it has none or it is gone.
+bool edit_listed_shop(area_class &area, int16_t keeper);
+
 // "#%i: " and the short description of every mobile with a shop, in
 // mob_list order, then of the keeper of every kept shop line, in file
 // order, with its file's label when it is another file's mobile; appended

@@ -1,11 +1,14 @@
 #include "shell/main_menu.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "area/lifecycle.h"
 #include "area/tokenizer.h"
 #include "console/console.h"
 #include "editors/area_edit_menu.h"
+#include "editors/area_keys.h"
+#include "editors/findings_list.h"
 #include "shell/status_row.h"
 #include "ui/textwin.h"
 #include "walk/walk.h"
@@ -19,16 +22,58 @@ enum main_entry : int16_t {
   entry_save = 3,
   entry_walk = 4,
   entry_credits = 5,
-  entry_exit = 6,
+  entry_check = 6,
+  entry_exit = 7,
 };
 
-int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved) {
-  std::unique_ptr<status_row> status(new status_row(area, just_saved));
+// What the check after the last save found, shown on the status row until
+// the area changes again.
+bool counts_valid = false;
+check_counts saved_counts;
+
+int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
+                      int16_t &bar) {
+  bool with_counts = counts_valid && area.is_open() && !unsaved_work;
+  std::unique_ptr<status_row> status(
+      new status_row(area, just_saved, with_counts ? &saved_counts : nullptr));
   char text[] = "Create a New Area\nLoad an Area\nEdit Current Area\nSave "
-                "Area\nWalk-Through Mode\nCredits\nExit";
-  std::unique_ptr<menu> main(new menu(text, 30, 8, 50, 18, 3, 7, 15));
+                "Area\nWalk-Through Mode\nCredits\nCheck World\nExit";
+  std::unique_ptr<menu> main(new menu(text, 30, 8, 50, 19, 3, 7, 15));
+  main->passes_area_keys = true;
   main->draw();
-  return main->run(start);
+  int16_t result = main->run(start);
+  bar = main->current;
+  return result;
+}
+
+// A save is never refused for what the check finds; the check follows it
+// and its counts go on the status row.
+bool save_and_check(area_class &area) {
+  if (!save_current_area(area))
+    return false;
+  const world_check_result &result = run_world_check(area);
+  saved_counts.errors = result.errors;
+  saved_counts.warnings = result.warnings;
+  counts_valid = true;
+  return true;
+}
+
+// The last check found what stops the server: leave anyway?
+bool exit_despite_errors() {
+  const world_check_result *last = last_world_check();
+  if (last == nullptr || last->errors <= 0)
+    return true;
+  util_class util;
+  char question[80];
+  snprintf(question, sizeof question,
+           "\n   %i Errors will Stop\n   the Server. Exit(Y/N)?", last->errors);
+  return is_yes(util.message_box(question));
+}
+
+// A load, create or close leaves no check behind.
+void forget_checks() {
+  forget_world_check();
+  counts_valid = false;
 }
 
 } // namespace
@@ -64,20 +109,32 @@ void run_main_menu(area_class &area) {
   int16_t remembered = 0;
   bool just_saved = false;
   for (;;) {
-    int16_t result = run_menu_once(remembered, area, just_saved);
+    int16_t result_bar = remembered;
+    int16_t result = run_menu_once(remembered, area, just_saved, result_bar);
     remembered = result;
     just_saved = false;
     switch (result) {
     case -1:
       remembered = entry_exit;
       break;
+    case menu_check_key:
+    case menu_undo_key:
+    case menu_redo_key:
+      remembered = result_bar;
+      act_on_area_key(area, result);
+      break;
+    case entry_check:
+      findings_list_screen(area);
+      break;
     case entry_create:
       create_area(area);
       if (area.is_open())
         unsaved_work = true;
+      forget_checks();
       break;
     case entry_load:
       load_area(area);
+      forget_checks();
       break;
     case entry_edit:
       // Set before the visit, so that work done in it counts as unsaved
@@ -87,7 +144,7 @@ void run_main_menu(area_class &area) {
       break;
     case entry_save:
       // A failed save keeps the flag: the work is not on disk.
-      just_saved = area.is_open() && save_current_area(area);
+      just_saved = area.is_open() && save_and_check(area);
       if (!area.is_open() || just_saved)
         unsaved_work = false;
       break;
@@ -99,20 +156,22 @@ void run_main_menu(area_class &area) {
       show_credits();
       break;
     default: { // Exit
+      remembered = entry_exit;
       // Without an open area there is nothing that could be saved.
-      if (!unsaved_work || !area.is_open())
-        return;
+      if (!unsaved_work || !area.is_open()) {
+        if (exit_despite_errors())
+          return;
+        break;
+      }
       util_class util;
       char key = util.message_box("\n   Save Current Area First(Y/N)?");
       if (is_yes(key)) {
-        if (!area.is_open() || save_current_area(area))
+        if (save_and_check(area) && exit_despite_errors())
           return;
-        remembered = entry_exit; // not saved: back to the menu
-        break;
+        break; // not saved, or staying for the errors: back to the menu
       }
-      if (key == 'N' || key == 'n')
+      if ((key == 'N' || key == 'n') && exit_despite_errors())
         return;
-      remembered = entry_exit;
       break;
     }
     }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "area/world.h"
 #include "console/console.h"
 #include "console/files.h"
@@ -11,24 +13,71 @@ namespace {
 
 const unsigned char row_colour = 7;
 
-// The area whose row is up, for the ordinary row that follows the saved
-// one at the next key.
-const area_class *shown_area = nullptr;
+const unsigned char error_colour = 12;
+const unsigned char warning_colour = 14;
 
-void draw_row(const std::string &text) {
+// The area whose row is up, for the ordinary row that follows the saved
+// one at the next key, and the counts that follow its text.
+const area_class *shown_area = nullptr;
+bool shows_counts = false;
+check_counts shown_counts;
+
+struct coloured_part {
+  std::string text;
+  unsigned char colour;
+};
+
+// The counts' text in its parts: the error count in light red, the
+// warning count in yellow, the rest in the row's colour.
+std::vector<coloured_part> counts_parts(const check_counts &counts) {
+  std::vector<coloured_part> parts;
+  if (counts.errors <= 0 && counts.warnings <= 0)
+    return parts;
+  parts.push_back({"  ", row_colour});
+  if (counts.errors > 0)
+    parts.push_back({with_thousands(counts.errors) +
+                         (counts.errors == 1 ? " error" : " errors"),
+                     error_colour});
+  if (counts.errors > 0 && counts.warnings > 0)
+    parts.push_back({", ", row_colour});
+  if (counts.warnings > 0)
+    parts.push_back({with_thousands(counts.warnings) +
+                         (counts.warnings == 1 ? " warning" : " warnings"),
+                     warning_colour});
+  parts.push_back({"  F2", row_colour});
+  return parts;
+}
+
+// The row's text, then the counts; the text gives way so that the counts
+// always show whole.
+void draw_row(std::string text, const std::vector<coloured_part> &tail) {
+  size_t tail_size = 0;
+  for (const coloured_part &part : tail)
+    tail_size += part.text.size();
+  size_t room = tail_size < screen_columns ? screen_columns - tail_size : 0;
+  if (text.size() > room)
+    text.resize(room);
   screen_cell row[screen_columns];
-  for (int column = 0; column < screen_columns; column++) {
-    unsigned char c = column < static_cast<int>(text.size())
-                          ? static_cast<unsigned char>(text[column])
-                          : ' ';
-    row[column] = screen_cell{c, row_colour};
-  }
+  size_t column = 0;
+  auto put = [&](const std::string &part, unsigned char colour) {
+    for (size_t i = 0; i < part.size() && column < screen_columns; i++)
+      row[column++] = screen_cell{static_cast<unsigned char>(part[i]), colour};
+  };
+  put(text, row_colour);
+  for (const coloured_part &part : tail)
+    put(part.text, part.colour);
+  while (column < screen_columns)
+    row[column++] = screen_cell{' ', row_colour};
   console_write_cells(1, screen_rows, screen_columns, screen_rows, row);
 }
 
+std::vector<coloured_part> shown_tail() {
+  return shows_counts ? counts_parts(shown_counts)
+                      : std::vector<coloured_part>();
+}
 void draw_ordinary_row() {
   if (shown_area != nullptr)
-    draw_row(status_row_text(*shown_area, unsaved_work));
+    draw_row(status_row_text(*shown_area, unsaved_work), shown_tail());
 }
 
 // The file name gives way, so that what is said about it always shows.
@@ -96,11 +145,22 @@ std::string saved_row_text(const char *file_name, long long bytes) {
   return around_name(" Saved ", file_name, after);
 }
 
-status_row::status_row(const area_class &area, bool just_saved) {
+std::string check_counts_text(const check_counts &counts) {
+  std::string text;
+  for (const coloured_part &part : counts_parts(counts))
+    text += part.text;
+  return text;
+}
+
+status_row::status_row(const area_class &area, bool just_saved,
+                       const check_counts *counts) {
   console_read_cells(1, screen_rows, screen_columns, screen_rows, under);
   shown_area = &area;
+  shows_counts = counts != nullptr && area.is_open();
+  shown_counts = counts != nullptr ? *counts : check_counts();
   if (just_saved && area.is_open()) {
-    draw_row(saved_row_text(area.file_name, saved_size(area.file_name)));
+    draw_row(saved_row_text(area.file_name, saved_size(area.file_name)),
+             shown_tail());
     console_after_next_key(draw_ordinary_row);
   } else {
     draw_ordinary_row();
@@ -111,5 +171,6 @@ status_row::~status_row() {
   // A saved row whose key never came must not draw over what follows.
   console_after_next_key(nullptr);
   shown_area = nullptr;
+  shows_counts = false;
   console_write_cells(1, screen_rows, screen_columns, screen_rows, under);
 }

@@ -14,6 +14,16 @@
 // after a save, the file and its size.
 std::string status_row_text(const area_class &area, bool modified);
 std::string saved_row_text(const char *file_name, long long bytes);
+
+// What the check after the last save found, for the row's tail while the
+// area stays as saved.
+struct check_counts {
+  int errors = 0;
+  int warnings = 0;
+};
+// "  2 errors, 5 warnings  F2" ("1 error", a count of 0 left out), or ""
+// when there is nothing to say.
+std::string check_counts_text(const check_counts &counts);
 // "9,454" for 9454.
 std::string with_thousands(long long number);
 
@@ -22,9 +32,12 @@ std::string with_thousands(long long number);
 // starts on the screen as it was. With just_saved it shows the saved file and
 // its size (taken from the file on disk) until the next key, then the ordinary
 // row.
+// The counts, when given, follow the row's text, the errors in light red
+// and the warnings in yellow.
 class status_row {
 public:
-  status_row(const area_class &area, bool just_saved);
+  status_row(const area_class &area, bool just_saved,
+             const check_counts *counts = nullptr);
   ~status_row();
   status_row(const status_row &) = delete;
   status_row &operator=(const status_row &) = delete;

@@ -141,9 +141,13 @@ template <class list_type> int16_t run_list(list_type &list, int16_t start) {
       return -1;
     if (key == 'C' || key == 'c')
       return list.footer != nullptr ? -2 : -1;
+    if (list.passes_area_keys && (key == key_ctrl_z || key == key_ctrl_y))
+      return key == key_ctrl_z ? menu_undo_key : menu_redo_key;
     if (key != 0)
       continue;
     int scan = console_get_key();
+    if (list.passes_area_keys && scan == key_f2)
+      return menu_check_key;
     if (scan == key_up) {
       if (list.current == 0)
         continue;
@@ -263,6 +267,11 @@ void s_menu::draw() {
 void s_menu::draw_list() {
   render_text(top_line, text_column, static_cast<int16_t>(y1 + 2),
               static_cast<int16_t>(x2 - 2), static_cast<int16_t>(y2 - 2));
+  if (row_colours == nullptr)
+    return;
+  for (int row = 0; row < visible_rows() && top_index + row <= last; row++)
+    highlight_row(text_column, static_cast<int16_t>(y1 + 2 + row),
+                  static_cast<int16_t>(x2 - 1), row_colours[top_index + row]);
 }
 
 void s_menu::draw_more() {
@@ -305,6 +314,9 @@ void s_menu::scroll_down(int16_t n) {
 }
 
 void s_menu::show_bar(int16_t attribute) {
+  if (attribute == bar_off && row_colours != nullptr && current >= 0 &&
+      current <= last)
+    attribute = row_colours[current];
   if (top_index <= current && current < top_index + visible_rows()) {
     highlight_row(text_column,
                   static_cast<int16_t>(y1 + 2 + current - top_index),

@@ -28,6 +28,9 @@ public:
   // the vnum in gathered; otherwise Enter takes the row under the bar.
   bool reports_unlisted = false;
   int32_t gathered = -1;
+  // A colour for each row, the bar's own aside (the caller's; null: every
+  // row in the text colour).
+  const unsigned char *row_colours = nullptr;
 
   s_menu(char *text, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
          int16_t frame_colour, int16_t text_colour, int16_t hilite_colour,

@@ -208,9 +208,13 @@ int16_t menu::run(int16_t start) {
       return current > last ? -1 : current;
     if (key == key_escape)
       return -1;
+    if (passes_area_keys && (key == key_ctrl_z || key == key_ctrl_y))
+      return key == key_ctrl_z ? menu_undo_key : menu_redo_key;
     if (key != 0)
       continue;
     int scan = console_get_key();
+    if (passes_area_keys && scan == key_f2)
+      return menu_check_key;
     // The wrap tests take a bar outside the entries (a start past the last
     // one, or an empty menu) as being at that end, so it never runs away.
     if (scan == key_up) {

@@ -48,10 +48,22 @@ private:
 // starts no further line.
 int16_t count_text_lines(const char *text);
 
+// What run gives back, in a menu or list that passes them on, for the
+// keys that act on the whole area from wherever the builder stands.
+const int16_t menu_check_key = -5; // F2: the findings of the check
+const int16_t menu_undo_key = -6;  // Ctrl-Z
+const int16_t menu_redo_key = -7;  // Ctrl-Y
+const int key_ctrl_y = 25;
+const int key_ctrl_z = 26;
+const int key_f2 = 60; // a scan code
+
 class menu : public textwin {
 public:
   int16_t current;
   int16_t last;
+  // False: F2, Ctrl-Z and Ctrl-Y are ignored, as every other key the menu
+  // has no use for.
+  bool passes_area_keys = false;
 
   menu(char *text, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
        int16_t frame_colour, int16_t text_colour, int16_t hilite_colour);

@@ -146,7 +146,7 @@ TEST_F(area_edit_menu_test, the_main_menu_opens_it_and_marks_the_area) {
   add_mobile(300, "a cat");
   // Edit Current Area, Edit Mobiles, Esc twice; then Exit asks.
   press({down, down, enter, down, enter, esc, esc});
-  press({down, down, down, down, enter, 'n'});
+  press({down, down, down, down, down, enter, 'n'});
   run_main_menu(area);
   EXPECT_EQ(headless_keys_left(), 0);
   EXPECT_TRUE(unsaved_work);

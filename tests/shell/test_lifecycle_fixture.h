@@ -23,7 +23,15 @@
 
 namespace lifecycle {
 
-enum entry { create = 0, load = 1, edit = 2, save = 3, walk = 4, exit = 6 };
+enum entry {
+  create = 0,
+  load = 1,
+  edit = 2,
+  save = 3,
+  walk = 4,
+  check = 6,
+  exit = 7
+};
 
 using screen = std::vector<screen_cell>;
 
@@ -161,7 +169,7 @@ protected:
 
   // Moves the bar down to the entry and chooses it.
   void choose(int entry) {
-    for (int i = 0; i < (entry - bar + 7) % 7; i++)
+    for (int i = 0; i < (entry - bar + 8) % 8; i++)
       headless_extended_key(key_down);
     headless_key(key_enter);
     bar = entry;

@@ -26,7 +26,7 @@ protected:
   }
   int bar_row() {
     int found = -1;
-    for (int row = 10; row <= 16; row++)
+    for (int row = 10; row <= 17; row++)
       if (attribute_at(31, row) == 15)
         found = row;
     return found;
@@ -52,25 +52,21 @@ TEST_F(main_menu_test, draws_the_menu_window) {
   run_until_waiting();
   EXPECT_EQ(character_at(30, 8), 201);
   EXPECT_EQ(character_at(50, 8), 187);
-  EXPECT_EQ(character_at(30, 18), 200);
-  EXPECT_EQ(character_at(50, 18), 188);
+  EXPECT_EQ(character_at(30, 19), 200);
+  EXPECT_EQ(character_at(50, 19), 188);
   EXPECT_EQ(attribute_at(40, 8), 3);
   EXPECT_EQ(attribute_at(30, 12), 3);
-  const char *entries[] = {"Create a New Area",
-                           "Load an Area",
-                           "Edit Current Area",
-                           "Save Area",
-                           "Walk-Through Mode",
-                           "Credits",
-                           "Exit"};
-  for (int i = 0; i < 7; i++)
+  const char *entries[] = {
+      "Create a New Area", "Load an Area", "Edit Current Area", "Save Area",
+      "Walk-Through Mode", "Credits",      "Check World",       "Exit"};
+  for (int i = 0; i < 8; i++)
     EXPECT_EQ(headless_text_at(32, 10 + i, 17).substr(0, strlen(entries[i])),
               entries[i]);
   for (int column = 31; column <= 49; column++)
     EXPECT_EQ(attribute_at(column, 10), 15);
   EXPECT_EQ(attribute_at(32, 11), 7);
   EXPECT_EQ(character_at(31, 9), ' ');
-  EXPECT_EQ(character_at(32, 17), ' ');
+  EXPECT_EQ(character_at(32, 18), ' ');
 }
 
 TEST_F(main_menu_test, bar_moves_and_wraps) {
@@ -79,9 +75,9 @@ TEST_F(main_menu_test, bar_moves_and_wraps) {
     int row;
   } cases[] = {{{down}, 11},
                {{down, down, up}, 11},
-               {{up}, 16},
+               {{up}, 17},
                {{up, down}, 10},
-               {{27}, 16}};
+               {{27}, 17}};
   for (auto &c : cases) {
     headless_reset();
     press(c.keys);
@@ -95,12 +91,12 @@ TEST_F(main_menu_test, leaving_without_question) {
   // area file: Exit asks nothing.
   press({27, 13});
   run_to_exit();
-  press({down, down, down, down, down, 13, 'x', down, 13});
+  press({down, down, down, down, down, 13, 'x', down, down, 13});
   run_to_exit();
 }
 
 TEST_F(main_menu_test, credits_screen_and_back_on_credits) {
-  press({up, up, 13});
+  press({up, up, up, 13});
   run_until_waiting();
   EXPECT_EQ(character_at(7, 3), 201);
   EXPECT_EQ(attribute_at(7, 3), 4);
@@ -115,7 +111,7 @@ TEST_F(main_menu_test, credits_screen_and_back_on_credits) {
   // Any key closes it, Enter and Esc included; the bar is on Credits.
   for (int key : {13, 27, extended(key_down)}) {
     headless_reset();
-    press({up, up, 13, key});
+    press({up, up, up, 13, key});
     run_until_waiting();
     EXPECT_EQ(headless_text_at(33, 5, 18), std::string(18, ' '));
     EXPECT_EQ(bar_row(), 15);
@@ -131,7 +127,7 @@ TEST_F(main_menu_test, credit_lines_fill_their_columns_and_fit) {
               {9, 27, 66, 15}, {11, 23, 63, 7}, {12, 18, 66, 7},
               {13, 9, 72, 7},  {14, 23, 66, 7}, {16, 11, 72, 7},
               {17, 15, 72, 7}, {18, 24, 72, 7}, {21, 13, 72, 7}};
-  press({up, up, 13});
+  press({up, up, up, 13});
   run_until_waiting();
   for (auto &r : rows) {
     EXPECT_NE(character_at(r.left, r.row), ' ') << r.row;
@@ -193,18 +189,18 @@ TEST_F(main_menu_test, exit_question_answers) {
   press(to_question);
   press({'x'});
   run_until_waiting();
-  EXPECT_EQ(bar_row(), 16);
+  EXPECT_EQ(bar_row(), 17);
   EXPECT_EQ(headless_text_at(21, 11, 9), std::string(9, ' ')); // box gone
 }
 
 TEST_F(main_menu_test, save_without_an_area_clears_the_flag) {
   // Exit asks nothing without an area, so the flag is read once the menu
   // has returned. A visit to Edit sets it, even without an area ...
-  press({down, down, 13, ' ', down, down, down, down, 13});
+  press({down, down, 13, ' ', down, down, down, down, down, 13});
   run_to_exit();
   EXPECT_TRUE(unsaved_work);
   // ... and Save clears it again.
-  press({down, down, 13, ' ', down, 13, down, down, down, 13});
+  press({down, down, 13, ' ', down, 13, down, down, down, down, 13});
   run_to_exit();
   EXPECT_FALSE(unsaved_work);
 }

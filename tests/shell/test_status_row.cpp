@@ -198,18 +198,18 @@ TEST_F(status_row_test, only_the_main_menu_shows_it) {
   // it was under the menu, and the row comes back with the menu.
   screens_at_keys.clear();
   headless_set_key_observer(keep_screen);
-  press({up, up, 13, ' ', up, up, up, up, 13, 27});
+  press({up, up, up, 13, ' ', up, up, up, up, 13, 27});
   run_until_waiting();
-  ASSERT_EQ(screens_at_keys.size(), 11u);
+  ASSERT_EQ(screens_at_keys.size(), 12u);
   const std::string blank_row = padded("") + "\n";
   const std::string no_area = padded(" No area open") + "\n";
   struct {
     size_t key;
     const char *shows;
     const std::string &bottom;
-  } seen[] = {{3, "TOLVAN'S AREAFORGE", blank_row},
-              {4, "Create a New Area", no_area},
-              {9, "Choose Area File to Load", blank_row}};
+  } seen[] = {{4, "TOLVAN'S AREAFORGE", blank_row},
+              {5, "Create a New Area", no_area},
+              {10, "Choose Area File to Load", blank_row}};
   for (auto &s : seen) {
     const std::string &screen = screens_at_keys[s.key];
     EXPECT_NE(screen.find(s.shows), std::string::npos) << screen;

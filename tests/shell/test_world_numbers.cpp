@@ -79,7 +79,9 @@ TEST_F(world_numbers_test, the_first_save_offers_the_area_lst_line) {
     choose(lifecycle::save);
     type(c.answer);
     choose(lifecycle::save);
-    leave();
+    // The server needs rooms and objects that this small world lacks: the
+    // check after the save finds them, and Exit asks about them.
+    leave(c.list != nullptr ? "y" : "");
     run();
     EXPECT_EQ(times_shown(add_newtown), c.asked);
     if (c.list_after != nullptr) {
