@@ -20,7 +20,7 @@ const int16_t object_frame_colour = 8;
 const int16_t object_hilite_colour = 15;
 
 const label_cell object_labels[] = {
-    {1, 63, 80, "'~*' to Delete"},
+    {1, 50, 80, "'~!' to Copy, '~*' to Delete"},
     {2, 1, 5, "Vnum:"},
     {4, 1, 9, "~1~. Names:"},
     {6, 1, 21, "~2~. Short Description:"},
@@ -107,6 +107,12 @@ int16_t leave_deleted(obj_class &object) {
   return editor_delete;
 }
 
+// A copy would carry the unknown spells along.
+int16_t leave_copied(obj_class &object) {
+  ask_about_unknown_spells(object);
+  return editor_copy;
+}
+
 constexpr number_field<obj_class> object_fields[] = {
     unsigned_field('5', &obj_class::weight, 11, 52, 57, 4),
 };
@@ -121,6 +127,7 @@ const key_action<obj_class> object_keys[] = {
     custom_key('8', open_values),
     custom_key('9', open_applies),
     custom_key('0', open_extra_descriptions),
+    custom_key('!', leave_copied),
     custom_key('*', leave_deleted),
     custom_key(key_escape, leave_kept),
 };
@@ -154,4 +161,31 @@ unsigned unknown_spell_values(const obj_class &object) {
 
 int16_t object_editor(obj_class &object) {
   return run_editor(object, object_screen);
+}
+
+void copy_object(obj_class &copy, const obj_class &edited) {
+  replace_text(copy.names, edited.names);
+  replace_text(copy.short_description, edited.short_description);
+  replace_text(copy.long_description, edited.long_description);
+  replace_text(copy.action_description, edited.action_description);
+  copy.object_flags = edited.object_flags;
+  copy.wear_flags = edited.wear_flags;
+  copy.item_type = edited.item_type;
+  for (int i = 0; i < 4; i++)
+    copy.values[i] = edited.values[i];
+  copy.weight = edited.weight;
+  copy.cost = edited.cost;
+  copy.cost_per_day = edited.cost_per_day;
+  apply_entry **tail = &copy.applies;
+  while (*tail != nullptr)
+    tail = &(*tail)->next;
+  for (const apply_entry *apply = edited.applies; apply != nullptr;
+       apply = apply->next) {
+    apply_entry *made = new apply_entry;
+    made->location = apply->location;
+    made->modifier = apply->modifier;
+    *tail = made;
+    tail = &made->next;
+  }
+  copy_extra_descriptions(copy.extra_descriptions, edited.extra_descriptions);
 }

@@ -7,9 +7,15 @@
 #include "area/records.h"
 
 // Edits the object in place, its values, applies and extra descriptions
-// in windows of their own. Gives back editor_keep (Esc) or editor_delete
-// ('*'); the caller deletes. Expects a blank screen and leaves one.
+// in windows of their own. Gives back editor_keep (Esc), editor_copy ('!')
+// or editor_delete ('*'); the caller copies or deletes. Expects a blank
+// screen and leaves one.
 int16_t object_editor(obj_class &object);
+
+// Fills a new object from an edited one: own copies of its texts, applies
+// and extra descriptions, and every number and flag. Its vnum stays its
+// own, and no reset comes with it.
+void copy_object(obj_class &copy, const obj_class &edited);
 
 // The spell values of a scroll, potion or pill (values 1 to 3) or of a
 // wand or staff (value 3) that SPELLS.LST does not list, as a mask of

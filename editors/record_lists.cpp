@@ -127,7 +127,6 @@ void destroy_object(area_class &, obj_class *object) {
   delete object;
 }
 
-// Objects have no copy.
 list_rules<obj_class, area_class> object_rules() {
   list_rules<obj_class, area_class> rules;
   rules.window = {21, 59, 8, 15, "Press 'C' to Create a Object", 26};
@@ -140,6 +139,7 @@ list_rules<obj_class, area_class> object_rules() {
   rules.at_row = object_at;
   rules.create = create_object;
   rules.edit = edit_object;
+  rules.copy = copy_object;
   rules.confirm_delete = confirm_object_delete;
   rules.destroy = destroy_object;
   return rules;

@@ -148,15 +148,5 @@ void copy_room(room_class &copy, const room_class &edited) {
   replace_text(copy.description, edited.description);
   copy.room_flags = edited.room_flags;
   copy.sector_type = edited.sector_type;
-  extra_desc **tail = &copy.extra_descriptions;
-  while (*tail != nullptr)
-    tail = &(*tail)->next;
-  for (const extra_desc *e = edited.extra_descriptions; e != nullptr;
-       e = e->next) {
-    extra_desc *made = new extra_desc;
-    made->keywords = copy_text(e->keywords);
-    made->description = copy_text(e->description);
-    *tail = made;
-    tail = &made->next;
-  }
+  copy_extra_descriptions(copy.extra_descriptions, edited.extra_descriptions);
 }

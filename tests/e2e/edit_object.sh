@@ -45,7 +45,7 @@ down_times() {
 keys $run C
 wait_for $run "the editor on the new object" check_text 2 1 "Vnum: 4217"
 check_text 11 1 "4. Item Type: Weapon" || fail "$run: a new object is no weapon"
-check_text 1 63 "'*' to Delete" || fail "$run: no delete hint"
+check_text 1 50 "'!' to Copy, '*' to Delete" || fail "$run: no copy and delete hint"
 check_colour 4 1 2 b || fail "$run: the hot key is not light cyan"
 check_colour 4 3 9 3 || fail "$run: the label is not cyan"
 

@@ -62,7 +62,7 @@ protected:
 TEST_F(object_editor_test, a_new_object_shows_labels_and_defaults) {
   obj_class *object = new obj_class(300);
   show(*object);
-  expect_label(63, 1, 80, "'~*' to Delete");
+  expect_label(50, 1, 80, "'~!' to Copy, '~*' to Delete");
   expect_label(1, 2, 5, "Vnum:");
   expect_label(1, 4, 9, "~1~. Names:");
   expect_label(1, 6, 21, "~2~. Short Description:");
@@ -84,7 +84,7 @@ TEST_F(object_editor_test, a_new_object_shows_labels_and_defaults) {
     expect_value(1, row, 80, "");
   for (int row : {3, 5, 7, 12, 14, 15})
     EXPECT_EQ(headless_row_text(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(headless_text_at(1, 1, 62), std::string(62, ' '));
+  EXPECT_EQ(headless_text_at(1, 1, 49), std::string(49, ' '));
   EXPECT_FALSE(console_cursor_visible());
 }
 
@@ -115,7 +115,7 @@ TEST_F(object_editor_test, leaving_keys_give_their_results_on_a_clear_screen) {
   } cases[] = {
       {{'*'}, editor_delete},
       {{esc}, editor_keep},
-      {{'!', esc}, editor_keep}, // no copy
+      {{'!'}, editor_copy},
       {{'x', ' ', up, extended(key_home), '*'}, editor_delete},
   };
   for (const auto &c : cases) {
@@ -350,6 +350,7 @@ TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
       {10, {10, 3, 999, 5000}, esc, ' ', {10, 3, 999, 5000}},
       {2, {999, 70, 0, -1}, esc, 0, {999, 70, 0, -1}}, // level not a spell
       {26, {1, 1, 1, 3100}, '*', 'Y', {1, 1, 1, -1}},
+      {2, {5, 999, 3, 3}, '!', 'Y', {5, -1, 3, 3}},      // before the copy
       {3, {5, 999, 999, 36}, esc, 0, {5, 999, 999, 36}}, // charges
       {4, {5, 5, 5, 777}, esc, 'Y', {5, 5, 5, -1}},
       {15, {0, 15, 3100, 3100}, esc, 0, {0, 15, 3100, 3100}},
@@ -368,8 +369,9 @@ TEST_F(object_editor_test, unknown_spells_are_asked_about_on_the_way_out) {
     if (c.answer != 0)
       keys.push_back(c.answer);
     press(keys);
-    EXPECT_EQ(object_editor(object),
-              c.leave == '*' ? editor_delete : editor_keep);
+    EXPECT_EQ(object_editor(object), c.leave == '*'   ? editor_delete
+                                     : c.leave == '!' ? editor_copy
+                                                      : editor_keep);
     EXPECT_EQ(headless_keys_left(), 0);
     EXPECT_TRUE(screen_is_blank());
     std::vector<std::string> asked;
@@ -517,6 +519,93 @@ TEST_F(object_editor_test, the_object_list_opens_it_and_asks_before_delete) {
   EXPECT_EQ(obj_list, nullptr);
   EXPECT_EQ(messages(),
             std::vector<std::string>{"\n      Delete Object #400(Y/N)?"});
+}
+
+TEST_F(object_editor_test, bang_in_the_list_copies_the_object) {
+  obj_class *edited = add_object(303, "a brass lamp");
+  set_text(edited->names, "lamp brass");
+  set_text(edited->long_description, "A brass lamp is here.");
+  set_text(edited->action_description, "It hums.");
+  edited->object_flags = 0x41;
+  edited->wear_flags = 0x4001;
+  edited->item_type = 1;
+  const int32_t values[4] = {0, 0, -1, 100000};
+  for (int i = 0; i < 4; i++)
+    edited->values[i] = values[i];
+  edited->weight = 7;
+  edited->cost = 250;
+  edited->cost_per_day = 12;
+  add_apply(*edited, 1, 2);
+  add_apply(*edited, 18, -3);
+  add_extra(*edited, "lamp");
+  edited->extra_descriptions->description = copy_text("Brass, dented.");
+  add_extra(*edited, "dent");
+  add_object(300, "a box");
+  add_reset('O', 303, 3001);
+  add_reset('P', 303, 300);
+
+  // Row 1 is 303; the copy takes 301, the first free vnum, and the bar
+  // stays on row 1, where the copy now stands.
+  press({down, enter, '!'});
+  leave_waiting([&] { object_list_screen(area); });
+  std::vector<int16_t> vnums;
+  for (const obj_class *p = obj_list; p != nullptr; p = p->next)
+    vnums.push_back(p->vnum);
+  EXPECT_EQ(vnums, (std::vector<int16_t>{300, 301, 303}));
+  EXPECT_EQ(bar_row(23, 8, 18), 9);
+  EXPECT_EQ(headless_text_at(23, 9, 20), "#301: a brass lamp  ");
+
+  obj_class *copy = find_obj(301);
+  ASSERT_NE(copy, nullptr);
+  for (char *obj_class::*text :
+       {&obj_class::names, &obj_class::short_description,
+        &obj_class::long_description, &obj_class::action_description}) {
+    EXPECT_STREQ(copy->*text, edited->*text);
+    EXPECT_NE(copy->*text, edited->*text); // a copy of its own
+  }
+  EXPECT_EQ(copy->object_flags, 0x41u);
+  EXPECT_EQ(copy->wear_flags, 0x4001u);
+  EXPECT_EQ(copy->item_type, 1);
+  EXPECT_EQ(std::vector<int32_t>(copy->values, copy->values + 4),
+            std::vector<int32_t>(values, values + 4));
+  EXPECT_EQ(copy->weight, 7);
+  EXPECT_EQ(copy->cost, 250);
+  EXPECT_EQ(copy->cost_per_day, 12);
+
+  const apply_entry *apply = copy->applies;
+  for (const apply_entry *own = edited->applies; own != nullptr;
+       own = own->next, apply = apply->next) {
+    ASSERT_NE(apply, nullptr);
+    EXPECT_NE(apply, own);
+    EXPECT_EQ(apply->location, own->location);
+    EXPECT_EQ(apply->modifier, own->modifier);
+  }
+  EXPECT_EQ(apply, nullptr);
+  const extra_desc *extra = copy->extra_descriptions;
+  for (const extra_desc *own = edited->extra_descriptions; own != nullptr;
+       own = own->next, extra = extra->next) {
+    ASSERT_NE(extra, nullptr);
+    EXPECT_NE(extra, own);
+    EXPECT_STREQ(extra->keywords, own->keywords);
+    EXPECT_NE(extra->keywords, own->keywords);
+    EXPECT_STREQ(extra->description, own->description);
+  }
+  EXPECT_EQ(extra, nullptr);
+  EXPECT_NE(copy->extra_descriptions->description,
+            edited->extra_descriptions->description);
+  // No reset comes with it.
+  EXPECT_EQ(count_resets(obj_resets), 1);
+  EXPECT_EQ(count_resets(put_resets), 1);
+  EXPECT_EQ(obj_resets->arg1, 303);
+  EXPECT_EQ(put_resets->arg1, 303);
+
+  // Editing the copy leaves the original alone.
+  fresh_screen();
+  press({down, enter, '1', 'x', esc, esc, esc});
+  object_list_screen(area);
+  EXPECT_EQ(headless_keys_left(), 0);
+  EXPECT_STREQ(copy->names, "xlamp brass");
+  EXPECT_STREQ(edited->names, "lamp brass");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // "oedit" opens the object editor on the object the user names in the
-// room; afterwards the room view is printed again, and a delete asked for
-// in the editor does not happen.
+// room; afterwards the room view is printed again, and a copy or a delete
+// asked for in the editor does not happen.
 #include <cstdint>
 #include <string>
 
@@ -61,12 +61,16 @@ TEST_F(oedit_test, changes_stay_and_the_view_follows) {
   EXPECT_EQ(headless_transcript(), expected);
 }
 
-TEST_F(oedit_test, the_delete_key_only_closes_the_editor) {
-  oedit("oedit box", "*");
-  EXPECT_EQ(count_objects(), 7);
-  EXPECT_NE(find_obj(3103), nullptr);
-  EXPECT_EQ(reset_letters(obj_resets), "OOOOOOO");
-  EXPECT_EQ(reset_letters(put_resets), "PPP");
+TEST_F(oedit_test, the_copy_and_delete_keys_only_close_the_editor) {
+  for (const char *key : {"*", "!"}) {
+    SCOPED_TRACE(key);
+    headless_reset();
+    oedit("oedit box", key);
+    EXPECT_EQ(count_objects(), 7);
+    EXPECT_NE(find_obj(3103), nullptr);
+    EXPECT_EQ(reset_letters(obj_resets), "OOOOOOO");
+    EXPECT_EQ(reset_letters(put_resets), "PPP");
+  }
 }
 
 TEST_F(oedit_test, wide_values_show_in_full_and_stay_as_read) {
