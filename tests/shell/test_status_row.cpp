@@ -218,4 +218,88 @@ TEST_F(status_row_test, only_the_main_menu_shows_it) {
   EXPECT_EQ(row(), no_area.substr(0, 80));
 }
 
+// Two rooms, one leading into nothing: 1 error and 2 warnings; the same
+// rooms with the exit leading to the other room: 2 warnings.
+const char *const rooms_into_nothing =
+    "#AREA {All} X~\n\n#ROOMS\n#100\nHall~\nA.\n~\n0 0 1\nD0\n~\n~\n0 0 999\nS"
+    "\n#101\nYard~\nB.\n~\n0 0 1\nS\n#0\n\n#$\n";
+const char *const rooms_one_way =
+    "#AREA {All} X~\n\n#ROOMS\n#100\nHall~\nA.\n~\n0 0 1\nD0\n~\n~\n0 0 101\nS"
+    "\n#101\nYard~\nB.\n~\n0 0 1\nS\n#0\n\n#$\n";
+
+// The check follows every save: its counts stand after the saved file, the
+// error count in light red and the warnings in yellow, and stay on the
+// ordinary row; a clean world adds nothing.
+TEST_F(status_row_test, the_check_after_a_save_counts_its_findings) {
+  struct {
+    const char *file; // null: the demo area
+    const char *tail;
+    const char *colours;
+  } cases[] = {
+      {rooms_into_nothing, "  1 error, 2 warnings  F2",
+       "77ccccccc77eeeeeeeeee7777"},
+      {rooms_one_way, "  2 warnings  F2", "77eeeeeeeeee7777"},
+      {nullptr, "", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tail);
+    const char *name = c.file != nullptr ? "A.ARE" : "HARBOUR.ARE";
+    area.close_area();
+    unlink("A.ARE");
+    unlink("HARBOUR.ARE");
+    if (c.file != nullptr)
+      write_file("A.ARE", c.file);
+    else
+      add_demo_area();
+    const std::string tail = c.tail;
+    // The saved row, and at the next key the ordinary one: the same tail.
+    for (bool next_key : {false, true}) {
+      headless_reset();
+      area.close_area();
+      load_only_file();
+      press({down, down, 13});
+      if (next_key)
+        press({down});
+      run_until_waiting();
+      std::string size =
+          with_thousands(static_cast<long long>(read_file(name).size()));
+      std::string text =
+          next_key ? std::string(" ") + name + "  area " +
+                         std::to_string(area.area_number)
+                   : std::string(" Saved ") + name + " (" + size + " bytes)";
+      EXPECT_EQ(headless_row_text(25),
+                text + tail + std::string(80 - text.size() - tail.size(), ' '));
+      EXPECT_EQ(colours_at(1, 25, static_cast<int>(text.size())),
+                std::string(text.size(), '7'));
+      EXPECT_EQ(colours_at(static_cast<int>(text.size()) + 1, 25,
+                           static_cast<int>(tail.size())),
+                c.colours);
+    }
+  }
+}
+
+// Exit asks when the last check found errors, even with nothing unsaved;
+// N stays in the menu, Y leaves.
+TEST_F(status_row_test, exit_asks_about_the_errors_of_the_last_check) {
+  write_file("A.ARE", rooms_into_nothing);
+  load_only_file();
+  press({down, down, 13, down, down, down, down, 13, 'n'});
+  run_until_waiting();
+  EXPECT_EQ(headless_text_at(32, 17, 4), "Exit");
+  EXPECT_EQ(attribute_at(32, 17), 15);
+  headless_reset();
+  area.close_area();
+  load_only_file();
+  press({down, down, 13, down, down, down, down, 13});
+  leave_waiting([&] { run_main_menu(area); });
+  EXPECT_EQ(headless_text_at(21, 11, 22), "   1 Errors will Stop ");
+  EXPECT_EQ(headless_text_at(21, 12, 25), "   the Server. Exit(Y/N)?");
+  headless_reset();
+  area.close_area();
+  load_only_file();
+  press({down, down, 13, down, down, down, down, 13, 'y'});
+  run_main_menu(area);
+  EXPECT_EQ(headless_keys_left(), 0);
+}
+
 } // namespace
