@@ -69,7 +69,7 @@ TEST_F(create_test, typed_names_and_what_they_become) {
       {"../x", nullptr, no_name},
       {"A/b", nullptr, no_name},
       {"a/b", nullptr, no_name},
-      {"tab\there", nullptr, no_name},
+      {"tab\there", "TABHERE.ARE", nullptr}, // the field takes no tab
       // Names the game server's list of area files could not hold.
       {"my area", nullptr, no_name},
       {"$castle", nullptr, no_name},
