@@ -370,15 +370,15 @@ load_demo_area() {
   wait_for "$1" "the main menu after the load" main_menu_with_bar 1
 }
 
-# The main menu of the program, with the bar on entry BAR (0 to 6).
+# The main menu of the program, with the bar on entry BAR (0 to 7).
 main_menu_entries=("Create a New Area" "Load an Area" "Edit Current Area"
-  "Save Area" "Walk-Through Mode" "Credits" "Exit")
+  "Save Area" "Walk-Through Mode" "Credits" "Check World" "Exit")
 main_menu_with_bar() {
   local bar=$1 ok=0 entry row colour
-  check_frame 30 8 50 18 3 || ok=1
+  check_frame 30 8 50 19 3 || ok=1
   check_blank 9 31 49 || ok=1
-  check_blank 17 31 49 || ok=1
-  for ((entry = 0; entry < 7; entry++)); do
+  check_blank 18 31 49 || ok=1
+  for ((entry = 0; entry < 8; entry++)); do
     row=$((10 + entry))
     check_text $row 31 "$(printf ' %-18s' "${main_menu_entries[entry]}")" ||
       ok=1
@@ -387,15 +387,16 @@ main_menu_with_bar() {
     check_colour $row 31 49 $colour || ok=1
   done
   for ((row = 1; row <= 24; row++)); do
-    if [ $row -ge 8 ] && [ $row -le 18 ]; then
+    if [ $row -ge 8 ] && [ $row -le 19 ]; then
       check_blank $row 1 29 || ok=1
       check_blank $row 51 80 || ok=1
     else
       check_blank $row 1 80 || ok=1
     fi
   done
-  # Row 25 is the status row, light grey (status_row_shows checks its text).
-  check_colour 25 1 80 7 || ok=1
+  # Row 25 is the status row, light grey but for the check's error and
+  # warning counts (status_row_shows checks its text).
+  [[ "${screen_fg[25]}" =~ ^[7ce]{80}$ ]] || ok=1
   # Content is never drawn in the terminal's default colours.
   check_background 0 || ok=1
   return $ok

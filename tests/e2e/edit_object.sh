@@ -14,7 +14,7 @@ world=$e2e_work/$run/world
 load_demo_area $run
 
 area_edit_menu_shown() {
-  check_frame 29 7 50 19 5 && check_text 9 31 "Edit Area Header"
+  check_frame 29 7 50 20 5 && check_text 9 31 "Edit Area Header"
 }
 keys $run Down Enter
 wait_for $run "the area edit menu" area_edit_menu_shown
@@ -172,7 +172,7 @@ keys $run Escape
 wait_for $run "the main menu after editing" main_menu_with_bar 2
 keys $run Down Enter
 wait_for $run "the main menu after the save" main_menu_with_bar 3
-keys $run Down Down Down Enter
+keys $run Down Down Down Down Enter
 status=$(wait_exit $run) || exit 1
 [ "$status" == "0" ] || fail "$run: Exit ended with status $status, not 0"
 check_restored $run

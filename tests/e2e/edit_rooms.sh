@@ -177,7 +177,7 @@ cmp -s "$e2e_work/second.are" "$world/HARBOUR.ARE" ||
 grep -q '^D 0 4200 0 2 ' "$world/HARBOUR.ARE" ||
   fail "$run: the door reset did not survive a load"
 
-keys $run Down Down Down Enter
+keys $run Down Down Down Down Enter
 status=$(wait_exit $run) || exit 1
 [ "$status" == "0" ] || fail "$run: Exit ended with status $status, not 0"
 check_restored $run

@@ -25,7 +25,7 @@ keys save Down Down Enter
 wait_for save "the main menu after the save" main_menu_with_bar 3
 # Then "Exit": a successful save cleared the unsaved flag, so it asks
 # nothing and the program ends.
-keys save Down Down Down Enter
+keys save Down Down Down Down Enter
 status=$(wait_exit save) || exit 1
 [ "$status" == "0" ] || fail "save: Exit ended with status $status, not 0"
 check_restored save

@@ -33,11 +33,11 @@ wait_for menu "Down to move the bar to the second entry" main_menu_with_bar 1
 keys menu Up
 wait_for menu "Up to move the bar back to the first entry" main_menu_with_bar 0
 keys menu Up
-wait_for menu "Up on the first entry to wrap to Exit" main_menu_with_bar 6
+wait_for menu "Up on the first entry to wrap to Exit" main_menu_with_bar 7
 keys menu Down
 wait_for menu "Down on Exit to wrap to the first entry" main_menu_with_bar 0
-keys menu Up Up
-wait_for menu "two Ups to reach Credits" main_menu_with_bar 5
+keys menu Up Up Up
+wait_for menu "three Ups to reach Credits" main_menu_with_bar 5
 
 keys menu Enter
 wait_for menu "the credits screen" credits_shown
@@ -51,7 +51,7 @@ wait_for menu "Esc to close the credits" main_menu_with_bar 5
 
 # Esc moves the bar to Exit (how fast: esc_delay.sh).
 keys menu Escape
-wait_for menu "Esc to move the bar to Exit" main_menu_with_bar 6
+wait_for menu "Esc to move the bar to Exit" main_menu_with_bar 7
 
 keys menu Enter
 status=$(wait_exit menu) || exit 1

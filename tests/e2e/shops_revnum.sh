@@ -18,7 +18,7 @@ load_demo_area $run
 cp "$world/HARBOUR.TLV" "$e2e_work/loaded.are"
 
 area_edit_menu_shown() {
-  check_frame 29 7 50 19 5 && check_text 16 31 "Edit Shops"
+  check_frame 29 7 50 20 5 && check_text 16 31 "Edit Shops"
 }
 keys $run Down Enter
 wait_for $run "the area edit menu" area_edit_menu_shown
@@ -110,7 +110,7 @@ keys $run Escape
 wait_for $run "the main menu after editing" main_menu_with_bar 2
 keys $run Down Enter
 wait_for $run "the main menu after the save" main_menu_with_bar 3
-keys $run Down Down Down Enter
+keys $run Down Down Down Down Enter
 status=$(wait_exit $run) || exit 1
 [ "$status" == "0" ] || fail "$run: Exit ended with status $status, not 0"
 check_restored $run

@@ -91,7 +91,7 @@ for setting in TERM=tmux LANG=C; do
   start_run "$name" "$setting"
   wait_for "$name" "the main menu under $setting" main_menu_with_bar 0
   keys "$name" Up
-  wait_for "$name" "the bar on Exit under $setting" main_menu_with_bar 6
+  wait_for "$name" "the bar on Exit under $setting" main_menu_with_bar 7
   keys "$name" Enter
   status=$(wait_exit "$name") || exit 1
   [ "$status" == "0" ] || fail "$name: Exit ended with status $status"

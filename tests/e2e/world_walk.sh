@@ -122,7 +122,7 @@ wait_for $run "the new area's status row" \
   status_row_shows " NEWTOWN.ARE  area 60  modified"
 
 area_edit_menu_shown() {
-  check_frame 29 7 50 19 5 && check_text 12 31 "Edit Rooms"
+  check_frame 29 7 50 20 5 && check_text 12 31 "Edit Rooms"
 }
 keys $run Down Down Enter
 wait_for $run "the area edit menu" area_edit_menu_shown
@@ -303,7 +303,7 @@ wait_for $run "the area edit menu before the re-vnum" area_edit_menu_shown
 options_shown() {
   check_frame 22 10 59 16 5 && check_text 12 24 "1. Change Filename: NEWTOWN.ARE"
 }
-keys $run End Enter
+keys $run End Up Enter
 wait_for $run "other options" options_shown
 revnum_shown() {
   check_text 5 6 "1. Change Area Number \"60\" to: $1      own " &&
@@ -343,7 +343,7 @@ wait_for $run "the main menu after the save" main_menu_with_bar 3
 size=$(stat -c %s "$world/NEWTOWN.ARE") || fail "$run: no NEWTOWN.ARE"
 wait_for $run "the saved status row" \
   status_row_shows " Saved NEWTOWN.ARE ($size bytes)"
-keys $run Down Down Down Enter
+keys $run Down Down Down Down Enter
 status=$(wait_exit $run) || exit 1
 [ "$status" == "0" ] || fail "$run: Exit ended with status $status, not 0"
 check_restored $run
