@@ -10,8 +10,10 @@
 #include <string>
 
 #include "area/area_class.h"
+#include "area/area_file.h"
 #include "area/lifecycle.h"
 #include "area/world.h"
+#include "area/world_check.h"
 
 namespace {
 
@@ -93,5 +95,72 @@ void load_in_world(benchmark::State &state) {
 }
 
 BENCHMARK(load_in_world)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What follows a save in the editor: the world check of the open area.
+// Argument 0: the biggest file of the 44-file world, its world read; 1: a
+// file of 30,000 records alone, where the check must cost no more than
+// the save itself (save_generated).
+void prepare_check_folder(benchmark::State &state, bool in_world,
+                          area_class &area, char *pattern, char *here) {
+  if (getcwd(here, 4096) == nullptr || mkdtemp(pattern) == nullptr ||
+      chdir(pattern) != 0) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  std::string list;
+  if (in_world) {
+    for (int f = 0; f < 44; f++) {
+      std::string name = "town" + std::to_string(f) + ".are";
+      write_text(name, f == 20 ? world_file(f, 400, 150, 200)
+                               : world_file(f, 45, 18, 25));
+      list += name + "\n";
+    }
+    write_text("area.lst", list + "$\n");
+  } else {
+    write_text("town20.are", world_file(20, 15000, 7500, 7500));
+  }
+  FILE *stream = fopen("town20.are", "r");
+  parse_failure failure;
+  if (!read_opened_area(area, "town20.are", stream, failure))
+    state.SkipWithError("the area does not read");
+}
+
+void finish_check_folder(benchmark::State &state, area_class &area,
+                         const char *pattern, const char *here) {
+  clear_world();
+  area.close_area();
+  std::string command = std::string("rm -rf '") + pattern + "'";
+  if (chdir(here) != 0 || system(command.c_str()) != 0)
+    state.SkipWithError("could not clean up");
+}
+
+void check_after_save(benchmark::State &state) {
+  char pattern[] = "/tmp/areaforge-check-save-XXXXXX";
+  char here[4096];
+  area_class area;
+  prepare_check_folder(state, state.range(0) == 0, area, pattern, here);
+  int findings = 0;
+  for (auto _ : state) {
+    world_check_result result = check_open_area(area.file_name);
+    findings = static_cast<int>(result.findings.size());
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["findings"] = findings;
+  finish_check_folder(state, area, pattern, here);
+}
+
+void save_generated(benchmark::State &state) {
+  char pattern[] = "/tmp/areaforge-check-save-XXXXXX";
+  char here[4096];
+  area_class area;
+  prepare_check_folder(state, false, area, pattern, here);
+  for (auto _ : state)
+    if (!save_area(area))
+      state.SkipWithError("the save failed");
+  finish_check_folder(state, area, pattern, here);
+}
+
+BENCHMARK(check_after_save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(save_generated)->Unit(benchmark::kMillisecond);
 
 } // namespace
