@@ -11,7 +11,7 @@ void no_free_vnum(util_class &util) {
 }
 
 int16_t show_rows(const list_window &window, const std::string &rows,
-                  int16_t start, int16_t &bar) {
+                  int16_t start, int16_t &bar, std::string *searched) {
   // The window cuts its text in place and keeps it while it lives, so the
   // copy is declared first and goes last, also when a key read unwinds.
   std::string text = rows;
@@ -20,9 +20,14 @@ int16_t show_rows(const list_window &window, const std::string &rows,
       window.hilite_colour, window.footer, window.footer_column);
   list->gathers_vnums = window.gathers_vnums;
   list->passes_area_keys = window.passes_area_keys;
+  list->searches_rows = window.searches_rows;
+  if (searched != nullptr)
+    list->searched = *searched;
   list->draw();
   int16_t result = list->run(start);
   bar = list->current;
+  if (searched != nullptr)
+    *searched = list->searched;
   return result;
 }
 

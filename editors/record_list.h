@@ -26,6 +26,8 @@ struct list_window {
   // F2, Ctrl-Z and Ctrl-Y come back from the rows (the lists of the area
   // edit menu; not those inside an editor, whose change is under way).
   bool passes_area_keys = false;
+  // "/" searches the text of the rows, "n" goes on to the next found.
+  bool searches_rows = false;
 };
 
 // Where the bar stands after 'C'.
@@ -72,9 +74,10 @@ namespace list_parts {
 // "\n   No Free Vnum is Left." in a message box.
 void no_free_vnum(util_class &util);
 // Shows the rows in the list's window from the start row; gives back the
-// result of the list and, through bar, the row the bar stood on.
+// result of the list and, through bar, the row the bar stood on. The
+// searched text, when given, goes in and comes back as the list leaves it.
 int16_t show_rows(const list_window &window, const std::string &rows,
-                  int16_t start, int16_t &bar);
+                  int16_t start, int16_t &bar, std::string *searched = nullptr);
 // The rows of a list text: none when it is empty.
 int rows_in(const std::string &rows);
 } // namespace list_parts
@@ -107,6 +110,8 @@ template <typename record, typename context>
 void run_record_list(context &list, const list_rules<record, context> &rules) {
   int16_t remembered = 0;
   std::string rows;
+  // Kept while the list runs, so that "n" goes on from a record opened.
+  std::string searched;
   for (;;) {
     if (rules.sort != nullptr)
       rules.sort();
@@ -118,7 +123,8 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
     else if (remembered >= count)
       remembered = static_cast<int16_t>(count > 0 ? count - 1 : 0);
     int16_t bar = remembered;
-    int16_t result = list_parts::show_rows(rules.window, rows, remembered, bar);
+    int16_t result =
+        list_parts::show_rows(rules.window, rows, remembered, bar, &searched);
     if (result == -1)
       return;
     if (result == menu_check_key || result == menu_undo_key ||

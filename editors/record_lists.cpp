@@ -85,6 +85,7 @@ list_rules<mob_class, area_class> mobile_rules() {
   list_rules<mob_class, area_class> rules;
   rules.window = {21, 59, 4, 12, "Press 'C' to Create a Mobile", 26};
   rules.window.gathers_vnums = true;
+  rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
@@ -131,6 +132,7 @@ list_rules<obj_class, area_class> object_rules() {
   list_rules<obj_class, area_class> rules;
   rules.window = {21, 59, 8, 15, "Press 'C' to Create a Object", 26};
   rules.window.gathers_vnums = true;
+  rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
@@ -198,6 +200,7 @@ list_rules<room_class, area_class> room_rules() {
   list_rules<room_class, area_class> rules;
   rules.window = {21, 59, 2, 10, "Press 'C' to Create a Room", 27};
   rules.window.gathers_vnums = true;
+  rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   // Sorted as its rows are built.

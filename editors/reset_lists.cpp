@@ -206,6 +206,7 @@ list_rules<reset_class, area_class> mob_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create a Mob Reset", 25};
   rules.window.gathers_vnums = true;
+  rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   rules.build_text = mob_reset_rows;
@@ -243,6 +244,7 @@ list_rules<reset_class, area_class> object_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create an Object Reset", 23};
   rules.window.gathers_vnums = true;
+  rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   rules.build_text = object_reset_rows;
@@ -276,6 +278,7 @@ list_rules<reset_class, area_class> put_reset_rules() {
   list_rules<reset_class, area_class> rules;
   rules.window = {11, 70, 1, 9, "Press 'C' to Create a Put Reset", 25};
   rules.window.gathers_vnums = true;
+  rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   rules.build_text = put_reset_rows;

@@ -161,6 +161,8 @@ void destroy_shop(shop_rows_state &, shop_row *row) {
 list_rules<shop_row, shop_rows_state> shop_rules() {
   list_rules<shop_row, shop_rows_state> rules;
   rules.window = {21, 59, 15, 12, "Press 'C' to Create a Shop", 27};
+  rules.window.gathers_vnums = true;
+  rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = [](shop_rows_state &state, int16_t key) {
     act_on_area_key(state.area, key);

@@ -66,10 +66,10 @@ struct mobile_kind {
 };
 
 // Shows a list in the pickers' window and gives back its result; the bar
-// ends where it stood.
+// and the searched text end as the list leaves them.
 int16_t run_picker_list(const std::string &list, const picker_style &style,
                         const char *footer, int16_t footer_offset, int16_t &bar,
-                        int32_t &gathered) {
+                        int32_t &gathered, std::string &searched) {
   // The window cuts its text in place, so it gets a heap copy.
   std::vector<char> text(list.begin(), list.end());
   text.push_back('\0');
@@ -79,10 +79,13 @@ int16_t run_picker_list(const std::string &list, const picker_style &style,
                  style.hilite_colour, footer, footer_column));
   window->gathers_vnums = true;
   window->reports_unlisted = true;
+  window->searches_rows = true;
+  window->searched = searched;
   window->draw();
   int16_t result = window->run(bar);
   bar = window->current;
   gathered = window->gathered;
+  searched = window->searched;
   return result;
 }
 
@@ -156,10 +159,11 @@ bool pick_in_file(util_class &util, const world_area &file, int16_t current,
   record_rows<kind>(util, kind::head(file), current, 0, mark, list, vnums,
                     selected);
   int16_t bar = static_cast<int16_t>(selected < 0 ? 0 : selected);
+  std::string searched;
   for (;;) {
     int32_t gathered;
     int16_t result =
-        run_picker_list(list, kind::style, nullptr, 0, bar, gathered);
+        run_picker_list(list, kind::style, nullptr, 0, bar, gathered, searched);
     if (result == list_unlisted_vnum) {
       if (take_typed_vnum<kind>(util, gathered, use, chosen))
         return true;
@@ -194,10 +198,11 @@ bool pick_in_world(util_class &util,
     if (files[i] == at.file)
       bar = static_cast<int16_t>(i);
   }
+  std::string searched;
   for (;;) {
     int32_t gathered;
     int16_t result =
-        run_picker_list(list, kind::style, nullptr, 0, bar, gathered);
+        run_picker_list(list, kind::style, nullptr, 0, bar, gathered, searched);
     if (result < 0 || result >= static_cast<int>(files.size()))
       return false;
     if (pick_in_file<kind>(util, *files[static_cast<size_t>(result)], current,
@@ -234,10 +239,11 @@ bool pick_record(util_class &util, int16_t current, bool with_none,
   }
   int16_t bar = static_cast<int16_t>(selected < 0 ? 0 : selected);
 
+  std::string searched;
   for (;;) {
     int32_t gathered;
     int16_t result = run_picker_list(list, kind::style, footer, footer_offset,
-                                     bar, gathered);
+                                     bar, gathered, searched);
     if (result == list_unlisted_vnum) {
       if (take_typed_vnum<kind>(util, gathered, use, chosen))
         return true;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "ui/util_class.h"
+
 namespace {
 
 const int16_t bar_on = 15;
@@ -13,6 +15,76 @@ const int16_t bar_off = 7;
 void put_at(int column, int row, unsigned char c) {
   console_goto(column, row);
   console_put_char(c);
+}
+
+// A line across the bottom row, in white.
+void paint_bottom_row(const std::string &text) {
+  std::string line = text;
+  line.resize(screen_columns, ' ');
+  console_set_colour(15);
+  console_goto(1, screen_rows);
+  console_put_text(line.c_str());
+}
+
+// The bottom row as it was, given back when the owner goes.
+class kept_bottom_row {
+public:
+  kept_bottom_row() {
+    console_read_cells(1, screen_rows, screen_columns, screen_rows, cells);
+  }
+  ~kept_bottom_row() {
+    console_write_cells(1, screen_rows, screen_columns, screen_rows, cells);
+  }
+  kept_bottom_row(const kept_bottom_row &) = delete;
+  kept_bottom_row &operator=(const kept_bottom_row &) = delete;
+
+private:
+  screen_cell cells[screen_columns];
+};
+
+const char *const search_prompt = " Search: ";
+
+// "/": what to search for, typed on the bottom row. False on Esc, and
+// when nothing was typed; otherwise it becomes the list's searched text.
+// No row shows more than the text columns of the window, so no longer
+// text could be found.
+bool ask_search_text(s_menu &list) {
+  kept_bottom_row kept;
+  paint_bottom_row(search_prompt);
+  int16_t column = static_cast<int16_t>(strlen(search_prompt) + 1);
+  int16_t width = static_cast<int16_t>(list.x2 - 1 - list.text_column);
+  bool escaped = false;
+  char *typed =
+      util_class().enter_text(column, screen_rows, nullptr, width, &escaped);
+  bool taken = !escaped && typed[0] != '\0';
+  if (taken)
+    list.searched = typed;
+  free(typed);
+  return taken;
+}
+
+unsigned char folded(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+// True when the line from start to end holds the wanted text, which is
+// folded already.
+bool line_holds(const char *start, const char *end, const std::string &wanted) {
+  size_t n = wanted.size();
+  if (static_cast<size_t>(end - start) < n)
+    return false;
+  const unsigned char first = static_cast<unsigned char>(wanted[0]);
+  for (const char *p = start; p + n <= end; p++) {
+    if (folded(*p) != first)
+      continue;
+    size_t i = 1;
+    while (i < n && folded(p[i]) == static_cast<unsigned char>(wanted[i]))
+      i++;
+    if (i == n)
+      return true;
+  }
+  return false;
 }
 
 // The digits typed into a list of "#vnum: " rows, shown on the bottom row
@@ -73,11 +145,7 @@ private:
       console_read_cells(1, bottom_row, screen_width, bottom_row, saved);
       saved_row = true;
     }
-    std::string line = " Vnum: " + digits;
-    line.resize(screen_width, ' ');
-    console_set_colour(15);
-    console_goto(1, bottom_row);
-    console_put_text(line.c_str());
+    paint_bottom_row(" Vnum: " + digits);
   }
   const char *text;
   std::string digits;
@@ -90,6 +158,19 @@ template <class list_type> void move_bar(list_type &list, int16_t row) {
   list.show_bar(bar_off);
   list.current = row;
   list.show_bar(bar_on);
+}
+
+// "n": the bar to the next row that holds the searched text, or the
+// message that none does.
+template <class list_type> void go_to_next_found(list_type &list) {
+  int32_t row = next_row_holding(list.text, list.last, list.current,
+                                 list.searched.c_str());
+  if (row < 0) {
+    util_class().message_box("\n   Not Found.");
+    return;
+  }
+  if (row != list.current)
+    move_bar(list, static_cast<int16_t>(row));
 }
 
 // The key loop shared by both kinds of list; the list type decides which
@@ -130,6 +211,12 @@ template <class list_type> int16_t run_list(list_type &list, int16_t start) {
         }
       }
       typed.forget();
+    }
+    if (list.searches_rows && (key == '/' || ((key == 'n' || key == 'N') &&
+                                              !list.searched.empty()))) {
+      if (key != '/' || ask_search_text(list))
+        go_to_next_found(list);
+      continue;
     }
     if (key == key_enter) {
       if (list.last == -1)
@@ -204,6 +291,34 @@ template <class list_type> int16_t run_list(list_type &list, int16_t start) {
 }
 
 } // namespace
+
+int32_t next_row_holding(const char *text, int32_t last, int32_t after,
+                         const char *wanted) {
+  if (text == nullptr || wanted == nullptr || *wanted == '\0')
+    return -1;
+  std::string folded_wanted;
+  for (const char *c = wanted; *c != '\0'; c++)
+    folded_wanted.push_back(static_cast<char>(folded(*c)));
+  // A row up to the given one is only looked at until one of them is
+  // found, which counts when no later row holds the text.
+  int32_t found_before = -1;
+  const char *line = text;
+  for (int32_t row = 0; row <= last; row++) {
+    const char *end = strchr(line, '\n');
+    if (end == nullptr)
+      end = line + strlen(line);
+    if ((row > after || found_before < 0) &&
+        line_holds(line, end, folded_wanted)) {
+      if (row > after)
+        return row;
+      found_before = row;
+    }
+    if (*end == '\0')
+      break;
+    line = end + 1;
+  }
+  return found_before;
+}
 
 s_menu::s_menu(char *text_, int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_,
                int16_t frame, int16_t text_attr, int16_t hilite,

@@ -4,6 +4,7 @@
 #define AREAFORGE_S_MENU_H
 
 #include <cstdint>
+#include <string>
 
 #include "ui/textwin.h"
 
@@ -28,6 +29,13 @@ public:
   // the vnum in gathered; otherwise Enter takes the row under the bar.
   bool reports_unlisted = false;
   int32_t gathered = -1;
+  // Rows that can be searched: "/" asks on the bottom row for a text and
+  // the bar goes to the next row that holds it, "n" or "N" to the one
+  // after that, without regard to letter case.
+  bool searches_rows = false;
+  // What "/" took last; a caller that shows its list again hands it on,
+  // so that "n" goes on searching for it.
+  std::string searched;
   // A colour for each row, the bar's own aside (the caller's; null: every
   // row in the text colour).
   const unsigned char *row_colours = nullptr;
@@ -54,6 +62,13 @@ protected:
          int16_t cut_width);
   void draw_window();
 };
+
+// The first row after the given one whose text holds the wanted text,
+// without regard to the case of the letters A to Z, going round from row
+// last to row 0, so the given row itself comes last. -1 when no row up to
+// last does, or nothing is wanted.
+int32_t next_row_holding(const char *text, int32_t last, int32_t after,
+                         const char *wanted);
 
 class flag_menu : public s_menu {
 public:

@@ -226,6 +226,35 @@ TEST_F(record_pickers_test, any_vnum_can_be_chosen) {
   EXPECT_EQ(util.pick_mobile(-2, false, "Pick a Shopkeeper", 9), -2);
 }
 
+TEST_F(record_pickers_test, slash_and_n_search_the_rows) {
+  make_all_three();
+  struct {
+    int16_t current;
+    bool with_none;
+    const char *keys;
+    int16_t expected;
+  } const cases[] = {
+      {3001, false, "/GUARD\r\r", 3002},
+      {3001, false, "/a\r\r", 3002}, // from the row after the bar
+      {3001, false, "/a\rn\r", 3003},
+      {3001, false, "/a\rnN\r", 3001},     // round to "the mayor"
+      {3001, false, "/guard\x1b\r", 3001}, // Esc: no search, still picking
+      {3001, false, "/cat\r \r", 3001},    // not found: the bar stays
+      {3002, true, "/none\r\r", -1},       // "(None)" is a row like any
+      {3001, false, "/#3003\r\r", 3003},
+  };
+  for (const auto &c : cases) {
+    headless_reset();
+    press_script(c.keys);
+    EXPECT_EQ(pick(mobiles, c.current, c.with_none), c.expected) << c.keys;
+    EXPECT_EQ(headless_keys_left(), 0);
+  }
+  headless_reset();
+  press_script("/cat\r");
+  leave_waiting([&] { pick(rooms, 3001, false); });
+  EXPECT_EQ(headless_text_at(21, 11, 14), "   Not Found. ");
+}
+
 TEST_F(record_pickers_test, the_mobile_picker_with_a_footer) {
   make_all_three();
   const pick_case cases[] = {
