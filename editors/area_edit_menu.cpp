@@ -5,6 +5,7 @@
 
 #include "editors/area_header.h"
 #include "editors/area_keys.h"
+#include "editors/help_list.h"
 #include "editors/other_options.h"
 #include "editors/record_lists.h"
 #include "editors/shop_list.h"
@@ -17,13 +18,14 @@ void (*const entry_actions[])(area_class &) = {
     area_header_window,    mobile_list_screen,    object_list_screen,
     room_list_screen,      mob_reset_list_screen, object_reset_list_screen,
     put_reset_list_screen, shop_list_screen,      other_options_window,
+    help_list_screen,
 };
 
 int16_t run_menu_once(int16_t start) {
   char text[] = "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\n"
                 "Edit Mob Resets\nEdit Object Resets\nEdit Put Resets\nEdit "
-                "Shops\nOther Options";
-  std::unique_ptr<menu> choices(new menu(text, 29, 7, 50, 19, 5, 7, 15));
+                "Shops\nOther Options\nEdit Helps";
+  std::unique_ptr<menu> choices(new menu(text, 29, 7, 50, 20, 5, 7, 15));
   choices->passes_area_keys = true;
   choices->draw();
   return choices->run(start);

@@ -1,4 +1,4 @@
-// The hub of editing: nine entries, six of them record lists.
+// The hub of editing: ten entries, seven of them lists of records.
 #ifndef AREAFORGE_AREA_EDIT_MENU_H
 #define AREAFORGE_AREA_EDIT_MENU_H
 

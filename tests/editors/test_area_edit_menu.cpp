@@ -16,9 +16,9 @@ const int enter = key_enter;
 const int esc = key_escape;
 
 const char *const entries[] = {
-    "Edit Area Header", "Edit Mobiles",    "Edit Objects",
-    "Edit Rooms",       "Edit Mob Resets", "Edit Object Resets",
-    "Edit Put Resets",  "Edit Shops",      "Other Options"};
+    "Edit Area Header", "Edit Mobiles",       "Edit Objects",    "Edit Rooms",
+    "Edit Mob Resets",  "Edit Object Resets", "Edit Put Resets", "Edit Shops",
+    "Other Options",    "Edit Helps"};
 
 class area_edit_menu_test : public editor_test {
 protected:
@@ -28,7 +28,7 @@ protected:
   // The entry under the bar: its row painted white from column 30 to 49.
   int bar_entry() {
     int found = -1;
-    for (int i = 0; i < 9; i++)
+    for (int i = 0; i < 10; i++)
       if (colours_at(30, 9 + i, 20) == std::string(20, 'f'))
         found = found == -1 ? i : -2;
     return found;
@@ -48,16 +48,16 @@ TEST_F(area_edit_menu_test, without_an_area_it_only_says_so) {
 TEST_F(area_edit_menu_test, window_and_entries) {
   look();
   EXPECT_EQ(character_at(29, 7), 201);
-  EXPECT_EQ(character_at(50, 19), 188);
+  EXPECT_EQ(character_at(50, 20), 188);
   EXPECT_EQ(attribute_at(29, 7), 5);
   EXPECT_EQ(attribute_at(50, 12), 5);
-  for (int i = 0; i < 9; i++) {
+  for (int i = 0; i < 10; i++) {
     std::string entry = entries[i];
     entry.resize(18, ' ');
     EXPECT_EQ(headless_text_at(31, 9 + i, 18), entry) << i;
   }
   EXPECT_EQ(headless_text_at(30, 8, 20), std::string(20, ' '));
-  EXPECT_EQ(headless_text_at(30, 18, 20), std::string(20, ' '));
+  EXPECT_EQ(headless_text_at(30, 19, 20), std::string(20, ' '));
   EXPECT_EQ(bar_entry(), 0);
   EXPECT_EQ(colours_at(30, 10, 20), std::string(20, '7'));
   EXPECT_EQ(colours_at(28, 9, 1), "7"); // the bar stays in the window
@@ -80,7 +80,7 @@ TEST_F(area_edit_menu_test, header_shops_and_options_open_and_the_bar_stays) {
   } cases[] = {
       {{enter}, 0, 9, 10, 5},
       {{down, down, down, down, down, down, down, enter}, 7, 21, 6, 15},
-      {{up, enter}, 8, 22, 10, 5},
+      {{up, up, enter}, 8, 22, 10, 5},
   };
   for (const auto &c : cases) {
     fresh_screen();

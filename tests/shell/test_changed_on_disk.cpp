@@ -203,7 +203,7 @@ TEST_F(changed_on_disk_test, a_renamed_area_is_written_without_asking) {
   ASSERT_STREQ(area.file_name, "small.are");
   write_file("other.are", other_area);
   touch_by_a_nanosecond("small.are");
-  // Other Options, the last line of the area edit menu: a new name that
+  // Other Options, the ninth line of the area edit menu: a new name that
   // exists, taken with "Use Anyway".
   choose(lifecycle::edit);
   for (int i = 0; i < 8; i++)
