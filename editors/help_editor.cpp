@@ -29,7 +29,8 @@ const value_cell<help_class> help_values[] = {
     custom_value(11, 26, 68, show_keywords),
 };
 
-// Levels below 0 are the server's own (a greeting at -1).
+// Signed: the server shows an entry below level 0 without its keywords
+// (the greeting stands at -1).
 constexpr number_field<help_class> help_fields[] = {
     signed_field('1', &help_class::level, 10, 23, 30, 5),
 };
