@@ -43,16 +43,25 @@ findings_rows rows_of(const world_check_result &result) {
   return rows;
 }
 
-int16_t show_findings(const world_check_result &result, int16_t start) {
-  findings_rows rows = rows_of(result);
-  std::string footer = " " + check_summary(result);
-  // Rows 2 to 19 for the findings, the footer box below to row 21.
-  auto list = std::make_unique<s_menu>(&rows.text[0], 1, 2, 80, 19, 3, 7, 11,
-                                       footer.c_str(), 2);
-  list->row_colours = rows.colours.data();
-  list->draw();
-  return list->run(start);
-}
+// The list of the check, up while it lives; messages about a finding
+// show over it.
+class findings_window {
+public:
+  explicit findings_window(const world_check_result &result)
+      : rows(rows_of(result)), footer(" " + check_summary(result)) {
+    // Rows 2 to 19 for the findings, the footer box below to row 21.
+    list = std::make_unique<s_menu>(&rows.text[0], 1, 2, 80, 19, 3, 7, 11,
+                                    footer.c_str(), 2);
+    list->row_colours = rows.colours.data();
+    list->draw();
+  }
+  int16_t run(int16_t start) { return list->run(start); }
+
+private:
+  findings_rows rows;
+  std::string footer;
+  std::unique_ptr<s_menu> list;
+};
 
 // The 'M' reset whose group holds an 'E' or 'G' reset.
 reset_class *group_leader(const reset_class *member) {
@@ -139,29 +148,41 @@ void forget_world_check() {
   have_check = false;
 }
 
+// Why the finding opens nothing, or "" when it names a record of the
+// open area.
+std::string nothing_to_open(const area_class &area,
+                            const world_check_result &result, int16_t row) {
+  if (static_cast<size_t>(row) >= result.findings.size())
+    return "\n   No Record to Open.";
+  const check_finding &finding = result.findings[row];
+  if (area.is_open() && !finding.record.empty())
+    return "";
+  if (finding.line > 0)
+    return "\n   That is in " + finding.file + ",\n   Line #" +
+           std::to_string(finding.line) + ".";
+  return "\n   No Record to Open.";
+}
+
 void findings_list_screen(area_class &area) {
   util_class util;
   run_world_check(area);
   int16_t bar = 0;
   for (;;) {
-    int16_t chosen = show_findings(kept_check, bar);
-    if (chosen < 0)
-      return;
-    bar = chosen;
-    if (static_cast<size_t>(chosen) >= kept_check.findings.size()) {
-      util.message_box("\n   No Record to Open.");
-      continue;
+    int16_t chosen;
+    {
+      findings_window window(kept_check);
+      for (;;) {
+        chosen = window.run(bar);
+        if (chosen < 0)
+          return;
+        bar = chosen;
+        std::string why = nothing_to_open(area, kept_check, chosen);
+        if (why.empty())
+          break;
+        util.message_box(why.c_str());
+      }
     }
     check_finding finding = kept_check.findings[chosen];
-    if (!area.is_open() || finding.record.empty()) {
-      if (finding.line > 0)
-        util.message_box(("\n   That is in " + finding.file + ",\n   Line #" +
-                          std::to_string(finding.line) + ".")
-                             .c_str());
-      else
-        util.message_box("\n   No Record to Open.");
-      continue;
-    }
     util.clear_screen();
     bool opened = open_record(area, finding);
     util.clear_screen();

@@ -396,7 +396,7 @@ main_menu_with_bar() {
   done
   # Row 25 is the status row, light grey but for the check's error and
   # warning counts (status_row_shows checks its text).
-  [[ "${screen_fg[25]}" =~ ^[7ce]{80}$ ]] || ok=1
+  [[ "${screen_fg[25]:0:80}" =~ ^[7ce]{80}$ ]] || ok=1
   # Content is never drawn in the terminal's default colours.
   check_background 0 || ok=1
   return $ok

@@ -152,7 +152,7 @@ wait_for $run "the status row of area 43" status_row_shows " HARBOUR.ARE  area 4
 grep -q '^4300  1 22 0 0 0  100 100  6 21  \* Tamsin' \
   "$e2e_work/$run/world/HARBOUR.TLV" ||
   fail "$run: the new shop did not read back with mobile 4300"
-keys $run Down Down Down Down Down Enter
+keys $run Down Down Down Down Down Down Enter
 status=$(wait_exit $run) || exit 1
 [ "$status" == "0" ] || fail "$run: Exit ended with status $status, not 0"
 echo "PASS: a shop made, the area moved to hundred 43, saved and loaded back"

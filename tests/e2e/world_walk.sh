@@ -342,7 +342,7 @@ keys $run y
 wait_for $run "the main menu after the save" main_menu_with_bar 3
 size=$(stat -c %s "$world/NEWTOWN.ARE") || fail "$run: no NEWTOWN.ARE"
 wait_for $run "the saved status row" \
-  status_row_shows " Saved NEWTOWN.ARE ($size bytes)"
+  check_text 25 1 " Saved NEWTOWN.ARE ($size bytes)  "
 keys $run Down Down Down Down Enter
 status=$(wait_exit $run) || exit 1
 [ "$status" == "0" ] || fail "$run: Exit ended with status $status, not 0"
@@ -414,7 +414,7 @@ wait_for $run "back in the saved square" view_after south \
   " [6100] The Town Square <city>" "[Exits: north] "
 type_line $run "quit"
 wait_for $run "the main menu after the second walk" main_menu_with_bar 4
-keys $run Down Down Enter
+keys $run Down Down Down Enter
 wait_for $run "the save question at Exit" \
   screen_has "Save Current Area First(Y/N)?"
 keys $run n
