@@ -10,16 +10,17 @@ namespace {
 
 // In this order: an abbreviation means the first word it begins.
 const walk_command command_table[] = {
-    {"down", down_command},     {"east", east_command},
-    {"goto", goto_command},     {"help", help_command},
-    {"kill", kill_command},     {"look", look_command},
-    {"medit", medit_command},   {"mload", mload_command},
-    {"mpurge", mpurge_command}, {"north", north_command},
-    {"oedit", oedit_command},   {"oload", oload_command},
-    {"opurge", opurge_command}, {"poke", poke_command},
-    {"quit", quit_command},     {"rcreate", rcreate_command},
-    {"redit", redit_command},   {"south", south_command},
-    {"up", up_command},         {"west", west_command},
+    {"down", down_command},       {"east", east_command},
+    {"goto", goto_command},       {"help", help_command},
+    {"kill", kill_command},       {"look", look_command},
+    {"medit", medit_command},     {"mload", mload_command},
+    {"mpurge", mpurge_command},   {"map", map_command},
+    {"north", north_command},     {"oedit", oedit_command},
+    {"oload", oload_command},     {"opurge", opurge_command},
+    {"poke", poke_command},       {"quit", quit_command},
+    {"rcreate", rcreate_command}, {"redit", redit_command},
+    {"south", south_command},     {"up", up_command},
+    {"west", west_command},
 };
 
 } // namespace

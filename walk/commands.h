@@ -20,6 +20,8 @@ room_class *west_command(area_class &area, room_class &room);
 room_class *up_command(area_class &area, room_class &room);
 room_class *down_command(area_class &area, room_class &room);
 room_class *goto_command(area_class &area, room_class &room);
+// The rooms around, drawn as a map.
+room_class *map_command(area_class &area, room_class &room);
 room_class *rcreate_command(area_class &area, room_class &room);
 // A room of the area with the title and description of a fresh room, at
 // the head of room_list; null when the area has no free vnum left.

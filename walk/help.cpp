@@ -27,6 +27,19 @@ const help_topic topics[] = {
               "screen.\n"},
     {"mpurge", "MPURGE <mob name>, MPURGE ALL\nDeletes a mob reset, not the "
                "mob though.\n"},
+    {"map",
+     "MAP, MAP <steps>\n"
+     "Draws the rooms around you as far as <steps> exits (1 to 10, 5 unless\n"
+     "given); north is up, and the yellow @ in the middle is where you stand.\n"
+     "[ ]   a room; \x18 and \x19 inside it are exits up and down\n"
+     "\xc4\xc4 \xb3  exits between rooms side by side; \xd8 \xd7 a door on "
+     "that side\n"
+     "\x10\x11\x1e\x1f  the arrowhead of a one-way exit, at the room it "
+     "leads to\n"
+     "\xb4\xc3\xc2\xc1  an exit to a room that is not beside it, with "
+     "that room's vnum:\n"
+     "      white in this file, cyan in another file, light red ?vnum for "
+     "none\n"},
     {"oedit", "OEDIT <object name>\nTakes you to object edit screen for a "
               "specified object in your room.\n"},
     {"oload", "OLOAD\nCreates an object reset and takes you to object reset "
@@ -49,7 +62,8 @@ room_class *help_command(area_class &, room_class &room) {
   if (argument_empty()) {
     console_print("Help is available for non-obvious commands, the commands "
                   "are:\n down\n east\n goto\n help\n kill\n look\n medit\n "
-                  "mload\n mpurge\n north\n oedit\n oload\n opurge\n poke\n "
+                  "mload\n mpurge\n map\n north\n oedit\n oload\n opurge\n "
+                  "poke\n "
                   "quit\n rcreate\n redit\n south\n up\n west\n");
     return &room;
   }

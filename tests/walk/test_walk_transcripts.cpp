@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(matching, walk_transcript_test,
 
 const std::string help_list =
     "Help is available for non-obvious commands, the commands are:\n down\n "
-    "east\n goto\n help\n kill\n look\n medit\n mload\n mpurge\n north\n "
-    "oedit\n oload\n opurge\n poke\n quit\n rcreate\n redit\n south\n up\n "
-    "west\n";
+    "east\n goto\n help\n kill\n look\n medit\n mload\n mpurge\n map\n "
+    "north\n oedit\n oload\n opurge\n poke\n quit\n rcreate\n redit\n "
+    "south\n up\n west\n";
 
 const walk_case help_cases[] = {
     {"list", {{"help", help_list}, {"h", help_list}}},
@@ -83,6 +83,22 @@ const walk_case help_cases[] = {
       {"help Opurge", "OPURGE <object name>, OPURGE ALL\nDeletes an object "
                       "reset, not the object or the put resets into the "
                       "object.\n"}}},
+    {"map_and_its_glyphs",
+     {{"help map",
+       "MAP, MAP <steps>\n"
+       "Draws the rooms around you as far as <steps> exits (1 to 10, 5 unless\n"
+       "given); north is up, and the yellow @ in the middle is where you "
+       "stand.\n"
+       "[ ]   a room; \x18 and \x19 inside it are exits up and down\n"
+       "\xc4\xc4 \xb3  exits between rooms side by side; \xd8 \xd7 a door on "
+       "that side\n"
+       "\x10\x11\x1e\x1f  the arrowhead of a one-way exit, at the room it "
+       "leads to\n"
+       "\xb4\xc3\xc2\xc1  an exit to a room that is not beside it, with that "
+       "room's vnum:\n"
+       "      white in this file, cyan in another file, light red ?vnum for "
+       "none\n"},
+      {"help ma", "No help on that.\n"}}},
     {"redit_and_rcreate",
      {{"help redit",
        "REDIT, REDIT <direction>\nWithout an argument, it takes you to the "
