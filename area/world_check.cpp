@@ -1117,3 +1117,10 @@ std::string check_summary(const world_check_result &result) {
          counted(result.warnings, "warning", "warnings") + " in " +
          counted(result.files, "file", "files") + ".";
 }
+
+bool server_puts_players_in(int16_t room_vnum) {
+  for (const server_need &need : server_needs)
+    if (need.what == server_need::kind::room && need.vnum == room_vnum)
+      return true;
+  return false;
+}

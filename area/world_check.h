@@ -66,6 +66,10 @@ world_check_result check_open_world(const char *open_file_name);
 // check_open_world; without one, the open area alone.
 world_check_result check_open_area(const char *open_file_name);
 
+// The rooms the server's own code puts players in (recall, death, new
+// players, idle players...): they count as reached without an exit.
+bool server_puts_players_in(int16_t room_vnum);
+
 // "FILE:LINE: error: message", "FILE: warning: message" for a file as a
 // whole, or "FILE: mobile #4210: error: message" for an unsaved record.
 std::string finding_line(const check_finding &finding);

@@ -35,6 +35,8 @@ start_options parse_start_options(int argc, const char *const *argv) {
   bool options_ended = false;
   bool check = false;
   bool version = false;
+  bool map = false;
+  bool output_given = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; i++) {
     const char *argument = argv[i];
@@ -55,14 +57,38 @@ start_options parse_start_options(int argc, const char *const *argv) {
         check = true;
         continue;
       }
+      if (strcmp(argument, "--map") == 0) {
+        map = true;
+        continue;
+      }
+      if (strcmp(argument, "-o") == 0) {
+        if (i + 1 >= argc)
+          return wrong_usage("-o needs a file name");
+        output_given = true;
+        options.map_output = argv[++i];
+        continue;
+      }
       return wrong_usage(std::string("unknown option '") + argument + "'");
     }
     files.push_back(argument);
   }
   if (version) {
-    if (check || !files.empty())
+    if (check || map || output_given || !files.empty())
       return wrong_usage("--version takes no other arguments");
     options.action = start_action::version;
+  } else if (output_given && !map) {
+    return wrong_usage("-o goes with --map");
+  } else if (map) {
+    if (check)
+      return wrong_usage("--map and --check go one at a time");
+    if (files.empty())
+      return wrong_usage("--map needs a FILE");
+    if (files.size() > 1)
+      return wrong_usage("one file at a time");
+    if (output_given && options.map_output.empty())
+      return wrong_usage("-o needs a file name");
+    options.action = start_action::map;
+    options.file = files[0];
   } else if (check) {
     options.action = start_action::check;
     options.check_files = files;
@@ -78,6 +104,7 @@ start_options parse_start_options(int argc, const char *const *argv) {
 const char *usage_text() {
   return "Usage: areaforge [FILE]\n"
          "       areaforge --check [FILE...]\n"
+         "       areaforge --map FILE [-o OUT.svg]\n"
          "       areaforge --help | --version\n"
          "\n"
          "A full-screen editor for the area files of Merc 2.x MUDs.\n"
@@ -90,8 +117,12 @@ const char *usage_text() {
          "would stop a Merc 2.1 server at boot, and what looks wrong.\n"
          "It writes nothing and needs no terminal.\n"
          "\n"
+         "--map draws the map of the area FILE as an SVG picture, on\n"
+         "standard output or into OUT.svg. It needs no terminal.\n"
+         "\n"
          "Exit status: 0 success, 1 a file that cannot be used (with\n"
-         "--check: errors found), 2 wrong usage.\n";
+         "--check: errors found; with --map: OUT not written), 2 wrong\n"
+         "usage.\n";
 }
 
 std::string version_text() {

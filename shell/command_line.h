@@ -7,7 +7,7 @@
 
 #include "area/area_class.h"
 
-enum class start_action { run, help, version, check, wrong_usage };
+enum class start_action { run, help, version, check, map, wrong_usage };
 
 struct start_options {
   start_action action = start_action::run;
@@ -15,6 +15,8 @@ struct start_options {
   std::string file;
   // "--check": the files to check, in order; none means the folder's world.
   std::vector<std::string> check_files;
+  // "--map FILE": the picture goes to map_output ("" for standard output).
+  std::string map_output;
   // Wrong usage: what was wrong, for the line before the usage.
   std::string problem;
 };

@@ -11,6 +11,7 @@
 #include "shell/command_line.h"
 #include "shell/emergency_exit.h"
 #include "shell/main_menu.h"
+#include "shell/map_file.h"
 #include "shell/startup.h"
 #include "ui/list_file.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char **argv) {
   case start_action::check:
     set_default_list_folder(installed_list_folder());
     return run_world_check(options.check_files);
+  case start_action::map:
+    set_default_list_folder(installed_list_folder());
+    return run_map_picture(options.file, options.map_output);
   case start_action::run:
     break;
   }
