@@ -2,7 +2,8 @@
 # Installs what building and testing need, when it is missing (Debian).
 set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux python3 groff-base clang libclang-rt-dev)
+          libbenchmark-dev tmux python3 groff-base clang libclang-rt-dev
+          librsvg2-bin)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
