@@ -267,25 +267,29 @@ public:
 
   std::string make() {
     make_panels();
+    // The key and the panels' places first: the size heads the document.
     int64_t top = heading();
     int64_t bottom = place_panels(top);
-    svg.add_format("<rect class=\"back\" x=\"0\" y=\"0\" width=\"%lld\" "
-                   "height=\"%lld\"/>\n",
-                   static_cast<long long>(width),
-                   static_cast<long long>(bottom));
-    svg.add(body.out);
-    svg.add("</svg>\n");
-    std::string head;
-    char size[160];
-    snprintf(size, sizeof size,
-             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%lld\" "
-             "height=\"%lld\" viewBox=\"0 0 %lld %lld\">\n",
-             static_cast<long long>(width), static_cast<long long>(bottom),
-             static_cast<long long>(width), static_cast<long long>(bottom));
-    head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    head += size;
-    head += style();
-    return head + svg.out;
+    std::string key = std::move(body.out);
+    body.out.clear();
+    body.out.reserve(key.size() + 1024 + 960 * layout.rooms.size());
+    body.add("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    body.add_format(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "width=\"%lld\" height=\"%lld\" "
+        "viewBox=\"0 0 %lld %lld\">\n",
+        static_cast<long long>(width), static_cast<long long>(bottom),
+        static_cast<long long>(width), static_cast<long long>(bottom));
+    body.add(style());
+    body.add_format("<rect class=\"back\" x=\"0\" y=\"0\" width=\"%lld\" "
+                    "height=\"%lld\"/>\n",
+                    static_cast<long long>(width),
+                    static_cast<long long>(bottom));
+    body.add(key);
+    for (const panel &each : panels)
+      draw_panel(each);
+    body.add("</svg>\n");
+    return std::move(body.out);
   }
 
 private:
@@ -293,7 +297,6 @@ private:
   const map_layout &layout;
   std::vector<panel> panels;
   std::vector<size_t> panel_of; // by room
-  svg_text svg;                 // what comes after the size is known
   svg_text body;
   int64_t width = 0;
 
@@ -447,7 +450,8 @@ private:
     width = std::max(width, x + 20);
   }
 
-  // Parts side by side, each a column of its levels, wrapping into rows.
+  // Parts side by side, each a column of its levels, wrapping into rows;
+  // gives the picture's height.
   int64_t place_panels(int64_t top) {
     int64_t x = 20, row_top = top, row_bottom = top;
     size_t p = 0;
@@ -473,8 +477,6 @@ private:
       width = std::max(width, x - panel_gap + 20);
       p = end;
     }
-    for (const panel &each : panels)
-      draw_panel(each);
     return row_bottom + 20;
   }
 

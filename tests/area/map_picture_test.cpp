@@ -115,7 +115,8 @@ TEST_F(map_picture_test, rooms_stand_by_their_exits_in_panels) {
             std::string::npos);
   // The pier east of the quay, the lane south of the pier, the loft in
   // the panel above with the pier's column.
-  long quay_x, quay_y, pier_x, pier_y, lane_x, lane_y, loft_x, loft_y;
+  long quay_x = 0, quay_y = 0, pier_x = 0, pier_y = 0, lane_x = 0, lane_y = 0,
+       loft_x = 0, loft_y = 0;
   box_at(4200, quay_x, quay_y);
   box_at(4201, pier_x, pier_y);
   box_at(4202, lane_x, lane_y);
