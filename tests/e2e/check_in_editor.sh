@@ -71,21 +71,7 @@ S
 #$
 EOF
 
-# What the Merc 2.1 code itself looks up.
-{
-  printf '#AREA {1 5} Base~\n\n#HELPS\n0 greeting~\nWelcome.\n~\n0 $~\n\n'
-  printf '#MOBILES\n#0\n\n#OBJECTS\n'
-  for vnum in 2 3 10 11 12 13 14 15 16 20 21 22 3700 3701 3702 3703 3704 \
-    3716; do
-    printf '#%s\nthing~\na thing~\nA thing lies here.~\n~\n' "$vnum"
-    printf '13 0 1\n0 0 0 0\n1 0 0\n'
-  done
-  printf '#0\n\n#ROOMS\n'
-  for vnum in 2 3054 3700; do
-    printf '#%s\nA Base Room~\nA room the server needs.\n~\n0 0 0\nS\n' "$vnum"
-  done
-  printf '#0\n\n#RESETS\nS\n\n#SHOPS\n0\n\n#SPECIALS\nS\n\n#$\n'
-} > "$world/base.are"
+write_base_area "$world/base.are"
 printf 'base.are\ncity.are\nharbour.are\n$\n' > "$world/area.lst"
 
 (cd "$world" && "$e2e_binary" --check < /dev/null > "$e2e_work/check.before")

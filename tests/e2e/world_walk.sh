@@ -72,23 +72,7 @@ S
 #$
 EOF
 
-# What the Merc 2.1 code itself looks up: the greeting, the objects it
-# makes (money, corpses, severed limbs, spell objects, the school's
-# equipment) and its rooms (limbo, the altar, the school).
-{
-  printf '#AREA {1 5} Base~\n\n#HELPS\n0 greeting~\nWelcome.\n~\n0 $~\n\n'
-  printf '#MOBILES\n#0\n\n#OBJECTS\n'
-  for vnum in 2 3 10 11 12 13 14 15 16 20 21 22 3700 3701 3702 3703 3704 \
-    3716; do
-    printf '#%s\nthing~\na thing~\nA thing lies here.~\n~\n' "$vnum"
-    printf '13 0 1\n0 0 0 0\n1 0 0\n'
-  done
-  printf '#0\n\n#ROOMS\n'
-  for vnum in 2 3054 3700; do
-    printf '#%s\nA Base Room~\nA room the server needs.\n~\n0 0 0\nS\n' "$vnum"
-  done
-  printf '#0\n\n#RESETS\nS\n\n#SHOPS\n0\n\n#SPECIALS\nS\n\n#$\n'
-} > "$world/base.are"
+write_base_area "$world/base.are"
 printf 'base.are\ncity.are\nharbour.are\nforest.are\n$\n' > "$world/area.lst"
 cp "$world/forest.are" "$e2e_work/forest.before"
 cp "$world/area.lst" "$e2e_work/area.lst.before"
