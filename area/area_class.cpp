@@ -4,6 +4,7 @@
 
 #include "area/records.h"
 #include "area/tokenizer.h"
+#include "area/undo_history.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ template <typename record> void destroy_list(record *&head) {
 } // namespace
 
 void area_class::close_area() {
+  forget_history_of(*this);
   current_line = 1;
   area_number = -1;
   free(area_string);

@@ -15,6 +15,7 @@
 #include "area/emergency_copy.h"
 #include "area/records.h"
 #include "area/texts.h"
+#include "area/undo_history.h"
 #include "area/world.h"
 #include "area/world_updates.h"
 #include "area/world_vnums.h"
@@ -208,10 +209,14 @@ bool save_current_area(area_class &area) {
     return false;
   }
   // Other files' references moved by a re-vnum go first, all or none.
+  bool updates_planned = world_updates_pending();
   if (!write_world_updates(area))
     return false;
+  if (updates_planned)
+    note_world_updates_written();
   if (!save_area(area))
     return false;
+  note_area_saved();
   files_of_this_run().insert(full_path(area.file_name));
   remember_area_file(area, disk_identity_of(area.file_name));
   // Asked once the file exists, so that area.lst never names a missing one.
@@ -275,10 +280,12 @@ void create_area(area_class &area) {
     area.area_number = -1;
     area.message_box("\n Illegal Filename. Area not Created.");
   }
-  if (area.is_open())
+  if (area.is_open()) {
     read_world(area.file_name);
-  else
+    start_area_history(area, false);
+  } else {
     clear_world();
+  }
 }
 
 void load_area(area_class &area) {
@@ -363,6 +370,7 @@ bool read_opened_area(area_class &area, const char *name, FILE *stream,
   sort_by_vnum(obj_list);
   sort_by_vnum(room_list);
   read_world(area.file_name);
+  start_area_history(area, true);
   return true;
 }
 

@@ -279,6 +279,27 @@ void drop_world_updates() {
   files_to_write.clear();
 }
 
+planned_world_updates planned_updates() {
+  planned_world_updates planned;
+  for (int kind = 0; kind < 3; kind++)
+    planned.moves[kind] = moves[kind];
+  planned.files = files_to_write;
+  return planned;
+}
+
+bool updates_planned_are(const planned_world_updates &planned) {
+  for (int kind = 0; kind < 3; kind++)
+    if (planned.moves[kind] != moves[kind])
+      return false;
+  return planned.files == files_to_write;
+}
+
+void restore_planned_updates(const planned_world_updates &planned) {
+  for (int kind = 0; kind < 3; kind++)
+    moves[kind] = planned.moves[kind];
+  files_to_write = planned.files;
+}
+
 bool write_world_updates(util_class &util) {
   if (!world_updates_pending())
     return true;

@@ -5,7 +5,9 @@
 #define AREAFORGE_WORLD_UPDATES_H
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "area/reading_log.h"
@@ -50,6 +52,17 @@ int references_pointing_nowhere(const moving_references &moving);
 bool world_updates_pending();
 // Closing, loading or creating an area drops them with its changes.
 void drop_world_updates();
+
+// The pending updates as a value, so that an undo of the re-vnum that
+// planned them takes them back and a redo plans them again.
+struct planned_world_updates {
+  std::unordered_map<int16_t, int16_t> moves[3];
+  std::set<std::string> files;
+};
+planned_world_updates planned_updates();
+// Whether the pending updates are those given.
+bool updates_planned_are(const planned_world_updates &planned);
+void restore_planned_updates(const planned_world_updates &planned);
 
 // Writes the pending updates: each changed file patched in place (only
 // the numbers change), its old bytes first kept under its backup name,

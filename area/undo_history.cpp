@@ -1,0 +1,554 @@
+#include "area/undo_history.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "area/record_copies.h"
+#include "area/records.h"
+#include "area/world.h"
+#include "area/world_lists.h"
+#include "area/world_updates.h"
+
+namespace {
+
+// A record as a change left it: never changed again, shared by the shadow
+// and every change that holds it.
+template <typename record> struct frozen_deleter {
+  void operator()(const record *copy) const {
+    destroy_unlinked(const_cast<record *>(copy));
+  }
+};
+template <typename record> using frozen = std::shared_ptr<const record>;
+template <typename record> using frozen_list = std::vector<frozen<record>>;
+
+template <typename record> frozen<record> freeze(const record &live) {
+  return frozen<record>(unlinked_copy(live), frozen_deleter<record>());
+}
+
+// One list's part of a change: from position start on, the records before
+// stood where the records after stand now.
+template <typename record> struct list_change {
+  size_t start = 0;
+  frozen_list<record> before, after;
+  bool empty() const { return before.empty() && after.empty(); }
+};
+
+template <typename record> using live_head = record **;
+
+// One slot per list that a change can touch, in the order of the nine
+// lists, then the kept shop and special lines.
+template <template <typename> class slot> struct per_list {
+  slot<mob_class> mobiles;
+  slot<obj_class> objects;
+  slot<room_class> rooms;
+  slot<help_class> helps;
+  slot<reset_class> resets[5];
+  slot<kept_shop_line> shops;
+  slot<kept_special_line> specials;
+};
+
+// Calls visit with the slots of each list, one from every per_list given.
+template <typename visit, typename... lists>
+void each_list(visit &&at, lists &...all) {
+  at(all.mobiles...);
+  at(all.objects...);
+  at(all.rooms...);
+  at(all.helps...);
+  for (int i = 0; i < 5; i++)
+    at(all.resets[i]...);
+  at(all.shops...);
+  at(all.specials...);
+}
+
+per_list<live_head> live_heads() {
+  per_list<live_head> heads;
+  heads.mobiles = &mob_list;
+  heads.objects = &obj_list;
+  heads.rooms = &room_list;
+  heads.helps = &help_list;
+  for (int i = 0; i < 5; i++)
+    heads.resets[i] = nine_lists::reset_head(i);
+  heads.shops = &kept_shops;
+  heads.specials = &kept_specials;
+  return heads;
+}
+
+struct header_state {
+  std::optional<std::string> area_string;
+  std::optional<std::string> file_name;
+  int16_t area_number = -1;
+};
+
+bool operator==(const header_state &a, const header_state &b) {
+  return a.area_number == b.area_number && a.area_string == b.area_string &&
+         a.file_name == b.file_name;
+}
+
+bool operator==(const planned_world_updates &a,
+                const planned_world_updates &b) {
+  for (int kind = 0; kind < 3; kind++)
+    if (a.moves[kind] != b.moves[kind])
+      return false;
+  return a.files == b.files;
+}
+
+std::optional<std::string> text_value(const char *text) {
+  if (text == nullptr)
+    return std::nullopt;
+  return std::string(text);
+}
+
+char *text_copy(const std::optional<std::string> &value) {
+  return value ? copy_text(value->c_str()) : nullptr;
+}
+
+header_state header_of(const area_class &area) {
+  header_state header;
+  header.area_string = text_value(area.area_string);
+  header.file_name = text_value(area.file_name);
+  header.area_number = area.area_number;
+  return header;
+}
+
+void put_header(area_class &area, const header_state &header) {
+  bool renamed = text_value(area.file_name) != header.file_name;
+  free(area.area_string);
+  area.area_string = text_copy(header.area_string);
+  free(area.file_name);
+  area.file_name = text_copy(header.file_name);
+  area.area_number = header.area_number;
+  if (renamed)
+    rename_open_area(area.file_name);
+}
+
+template <typename value> struct value_change {
+  bool changed = false;
+  value before, after;
+};
+
+// One change: what it is called, the states it leads from and to, and
+// what differs between them.
+struct area_change {
+  std::string label;
+  uint64_t from_state = 0;
+  uint64_t to_state = 0;
+  per_list<list_change> lists;
+  value_change<header_state> header;
+  value_change<planned_world_updates> updates;
+};
+
+bool is_empty(area_change &change) {
+  bool empty = !change.header.changed && !change.updates.changed;
+  each_list([&](auto &list) { empty = empty && list.empty(); }, change.lists);
+  return empty;
+}
+
+struct area_history {
+  area_class *area = nullptr; // null: no history is kept
+  // The state the last change left, the shadow.
+  per_list<frozen_list> shadow;
+  header_state header;
+  planned_world_updates updates;
+  std::deque<area_change> undo, redo;
+  // States are numbered as they arise; 0 is none.
+  uint64_t state = 0;
+  uint64_t saved_state = 0;
+  uint64_t last_state = 0;
+};
+
+area_history history;
+
+// The live list against the shadow: the range that differs, its records
+// after frozen.
+template <typename record>
+list_change<record> list_differences(record **head,
+                                     const frozen_list<record> &shadow) {
+  static std::vector<const record *> live;
+  live.clear();
+  for (const record *p = *head; p != nullptr; p = p->next)
+    live.push_back(p);
+  size_t n = live.size(), m = shadow.size();
+  size_t prefix = 0;
+  while (prefix < n && prefix < m &&
+         same_record(*live[prefix], *shadow[prefix]))
+    prefix++;
+  size_t suffix = 0;
+  while (suffix < n - prefix && suffix < m - prefix &&
+         same_record(*live[n - 1 - suffix], *shadow[m - 1 - suffix]))
+    suffix++;
+  list_change<record> change;
+  if (prefix == n && prefix == m)
+    return change;
+  change.start = prefix;
+  change.before.assign(shadow.begin() + static_cast<ptrdiff_t>(prefix),
+                       shadow.end() - static_cast<ptrdiff_t>(suffix));
+  change.after.reserve(n - prefix - suffix);
+  for (size_t i = prefix; i < n - suffix; i++)
+    change.after.push_back(freeze(*live[i]));
+  return change;
+}
+
+area_change differences() {
+  area_change change;
+  per_list<live_head> heads = live_heads();
+  each_list([](auto &head, auto &shadow,
+               auto &list) { list = list_differences(head, shadow); },
+            heads, history.shadow, change.lists);
+  header_state header = header_of(*history.area);
+  if (!(header == history.header)) {
+    change.header.changed = true;
+    change.header.before = history.header;
+    change.header.after = header;
+  }
+  if (!updates_planned_are(history.updates)) {
+    change.updates.changed = true;
+    change.updates.before = history.updates;
+    change.updates.after = planned_updates();
+  }
+  return change;
+}
+
+template <typename record>
+void replace_range(frozen_list<record> &list, size_t start, size_t count,
+                   const frozen_list<record> &put) {
+  auto at = list.begin() + static_cast<ptrdiff_t>(start);
+  at = list.erase(at, at + static_cast<ptrdiff_t>(count));
+  list.insert(at, put.begin(), put.end());
+}
+
+// The live records of the range go, fresh copies of the frozen ones take
+// their place.
+template <typename record>
+void replace_live(record **head, size_t start, size_t count,
+                  const frozen_list<record> &put) {
+  record **link = head;
+  for (size_t i = 0; i < start && *link != nullptr; i++)
+    link = &(*link)->next;
+  record *gone = *link;
+  record *rest = gone;
+  for (size_t i = 0; i < count && rest != nullptr; i++)
+    rest = rest->next;
+  *link = rest;
+  while (gone != rest) {
+    record *next = gone->next;
+    destroy_unlinked(gone);
+    gone = next;
+  }
+  for (const frozen<record> &copy : put) {
+    record *live = unlinked_copy(*copy);
+    *link = live;
+    link = &live->next;
+  }
+  *link = rest;
+}
+
+// Takes the live area and the shadow from one side of a change to the
+// other: forwards from before to after, or back.
+void carry_out(const area_change &change, bool forwards) {
+  per_list<live_head> heads = live_heads();
+  each_list(
+      [&](auto &head, auto &shadow, const auto &list) {
+        if (list.empty())
+          return;
+        const auto &from = forwards ? list.before : list.after;
+        const auto &to = forwards ? list.after : list.before;
+        replace_live(head, list.start, from.size(), to);
+        replace_range(shadow, list.start, from.size(), to);
+      },
+      heads, history.shadow, change.lists);
+  if (change.header.changed) {
+    history.header = forwards ? change.header.after : change.header.before;
+    put_header(*history.area, history.header);
+  }
+  if (change.updates.changed) {
+    history.updates = forwards ? change.updates.after : change.updates.before;
+    restore_planned_updates(history.updates);
+  }
+}
+
+// The shadow follows a change that the live area has made already.
+void follow_in_shadow(const area_change &change) {
+  each_list(
+      [](auto &shadow, const auto &list) {
+        if (!list.empty())
+          replace_range(shadow, list.start, list.before.size(), list.after);
+      },
+      history.shadow, change.lists);
+  if (change.header.changed)
+    history.header = change.header.after;
+  if (change.updates.changed)
+    history.updates = change.updates.after;
+}
+
+template <typename record>
+list_change<record> inverse_list(const list_change<record> &change) {
+  list_change<record> inverse;
+  inverse.start = change.start;
+  inverse.before = change.after;
+  inverse.after = change.before;
+  return inverse;
+}
+
+area_change inverse(const area_change &change) {
+  area_change turned;
+  each_list([](auto &to, const auto &from) { to = inverse_list(from); },
+            turned.lists, change.lists);
+  turned.header = {change.header.changed, change.header.after,
+                   change.header.before};
+  turned.updates = {change.updates.changed, change.updates.after,
+                    change.updates.before};
+  return turned;
+}
+
+// One change from two that follow each other, first from state A to B,
+// then from B to C, where B is the list given (the shadow). Positions are
+// those of B: a record of A or C outside the two ranges is B's.
+template <typename record>
+list_change<record> joined_lists(const list_change<record> &first,
+                                 const list_change<record> &second,
+                                 const frozen_list<record> &middle) {
+  if (first.empty())
+    return second;
+  if (second.empty())
+    return first;
+  size_t first_end = first.start + first.after.size();
+  size_t second_end = second.start + second.before.size();
+  size_t low = std::min(first.start, second.start);
+  size_t high = std::max(first_end, second_end); // in B
+  list_change<record> joined;
+  // A's records from low up to high as B counts.
+  size_t high_in_a = high - first.after.size() + first.before.size();
+  for (size_t i = low; i < high_in_a; i++) {
+    if (i < first.start)
+      joined.before.push_back(middle[i]);
+    else if (i < first.start + first.before.size())
+      joined.before.push_back(first.before[i - first.start]);
+    else
+      joined.before.push_back(
+          middle[i - first.before.size() + first.after.size()]);
+  }
+  size_t high_in_c = high - second.before.size() + second.after.size();
+  for (size_t j = low; j < high_in_c; j++) {
+    if (j < second.start)
+      joined.after.push_back(middle[j]);
+    else if (j < second.start + second.after.size())
+      joined.after.push_back(second.after[j - second.start]);
+    else
+      joined.after.push_back(
+          middle[j - second.after.size() + second.before.size()]);
+  }
+  // What the two changes left as it was is no part of the change.
+  auto same = [](const frozen<record> &a, const frozen<record> &b) {
+    return a == b || same_record(*a, *b);
+  };
+  size_t head = 0;
+  while (head < joined.before.size() && head < joined.after.size() &&
+         same(joined.before[head], joined.after[head]))
+    head++;
+  size_t tail = 0;
+  while (tail < joined.before.size() - head &&
+         tail < joined.after.size() - head &&
+         same(joined.before[joined.before.size() - 1 - tail],
+              joined.after[joined.after.size() - 1 - tail]))
+    tail++;
+  joined.before.erase(joined.before.end() - static_cast<ptrdiff_t>(tail),
+                      joined.before.end());
+  joined.after.erase(joined.after.end() - static_cast<ptrdiff_t>(tail),
+                     joined.after.end());
+  joined.before.erase(joined.before.begin(),
+                      joined.before.begin() + static_cast<ptrdiff_t>(head));
+  joined.after.erase(joined.after.begin(),
+                     joined.after.begin() + static_cast<ptrdiff_t>(head));
+  joined.start = low + head;
+  return joined;
+}
+
+template <typename value>
+value_change<value> joined_values(const value_change<value> &first,
+                                  const value_change<value> &second,
+                                  const value &middle) {
+  value_change<value> joined;
+  if (!first.changed && !second.changed)
+    return joined;
+  joined.before = first.changed ? first.before : middle;
+  joined.after = second.changed ? second.after : middle;
+  joined.changed = !(joined.before == joined.after);
+  return joined;
+}
+
+// The first change, then the second, as one; the shadow is the state
+// between them. The name and states are the caller's to set.
+area_change joined(const area_change &first, const area_change &second) {
+  area_change both;
+  each_list([](auto &to, const auto &a, const auto &b,
+               const auto &middle) { to = joined_lists(a, b, middle); },
+            both.lists, first.lists, second.lists, history.shadow);
+  both.header = joined_values(first.header, second.header, history.header);
+  both.updates = joined_values(first.updates, second.updates, history.updates);
+  return both;
+}
+
+// A change without a name joins the change that led to the state it
+// changed, and the change that can be redone from that state now starts
+// from the new one. Either may come to nothing and go.
+void join_unnamed(const area_change &change) {
+  uint64_t now = ++history.last_state;
+  if (!history.undo.empty()) {
+    area_change &last = history.undo.back();
+    area_change both = joined(last, change);
+    both.label = last.label;
+    both.from_state = last.from_state;
+    both.to_state = now;
+    last = std::move(both);
+    if (is_empty(last)) {
+      now = last.from_state;
+      history.undo.pop_back();
+    }
+  }
+  if (!history.redo.empty()) {
+    area_change &next = history.redo.back();
+    area_change both = joined(inverse(change), next);
+    both.label = next.label;
+    both.from_state = now;
+    both.to_state = next.to_state;
+    next = std::move(both);
+    if (is_empty(next))
+      history.redo.pop_back();
+  }
+  follow_in_shadow(change);
+  history.state = now;
+}
+
+void take_shadow() {
+  per_list<live_head> heads = live_heads();
+  each_list(
+      [](auto &head, auto &shadow) {
+        shadow.clear();
+        for (auto *p = *head; p != nullptr; p = p->next)
+          shadow.push_back(freeze(*p));
+      },
+      heads, history.shadow);
+  history.header = header_of(*history.area);
+  history.updates = planned_updates();
+}
+
+} // namespace
+
+void start_area_history(area_class &area, bool saved) {
+  forget_area_history();
+  history.area = &area;
+  take_shadow();
+  history.state = ++history.last_state;
+  history.saved_state = saved ? history.state : 0;
+}
+
+void forget_area_history() {
+  history.area = nullptr;
+  history.undo.clear();
+  history.redo.clear();
+  each_list(
+      [](auto &shadow) {
+        shadow.clear();
+        shadow.shrink_to_fit();
+      },
+      history.shadow);
+  history.header = header_state();
+  history.updates = planned_world_updates();
+  history.state = 0;
+  history.saved_state = 0;
+}
+
+void forget_history_of(const area_class &area) {
+  if (history.area == &area)
+    forget_area_history();
+}
+
+bool note_area_change(const std::string &label) {
+  if (history.area == nullptr)
+    return false;
+  area_change change = differences();
+  if (is_empty(change))
+    return false;
+  if (label.empty()) {
+    join_unnamed(change);
+    return true;
+  }
+  change.label = label;
+  change.from_state = history.state;
+  change.to_state = ++history.last_state;
+  follow_in_shadow(change);
+  history.state = change.to_state;
+  history.redo.clear();
+  history.undo.push_back(std::move(change));
+  if (history.undo.size() > history_depth)
+    history.undo.pop_front();
+  return true;
+}
+
+bool undo_area_change(std::string &label) {
+  if (history.area == nullptr)
+    return false;
+  note_area_change(""); // what no change named yet joins the last one
+  if (history.undo.empty())
+    return false;
+  area_change change = std::move(history.undo.back());
+  history.undo.pop_back();
+  carry_out(change, false);
+  history.state = change.from_state;
+  label = change.label;
+  history.redo.push_back(std::move(change));
+  return true;
+}
+
+bool redo_area_change(std::string &label) {
+  if (history.area == nullptr)
+    return false;
+  note_area_change("");
+  if (history.redo.empty())
+    return false;
+  area_change change = std::move(history.redo.back());
+  history.redo.pop_back();
+  carry_out(change, true);
+  history.state = change.to_state;
+  label = change.label;
+  history.undo.push_back(std::move(change));
+  return true;
+}
+
+void note_area_saved() {
+  history.saved_state = history.state;
+}
+
+void note_world_updates_written() {
+  if (history.area == nullptr)
+    return;
+  for (area_change &change : history.undo)
+    change.updates = value_change<planned_world_updates>();
+  for (area_change &change : history.redo)
+    change.updates = value_change<planned_world_updates>();
+  history.updates = planned_updates();
+}
+
+bool area_as_saved() {
+  return history.area == nullptr || history.state == history.saved_state;
+}
+
+bool area_change_under_way() {
+  if (history.area == nullptr)
+    return false;
+  area_change change = differences();
+  return !is_empty(change);
+}
+
+size_t undo_depth() {
+  return history.undo.size();
+}
+
+size_t redo_depth() {
+  return history.redo.size();
+}

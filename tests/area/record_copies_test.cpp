@@ -1,0 +1,96 @@
+// Copies outside the lists: equal to their records, linked nowhere, and
+// told apart from them by any one field.
+#include <functional>
+#include <string>
+
+#include "area/record_copies.h"
+#include "area/records.h"
+#include "tests/area/area_fixture.h"
+
+namespace {
+
+class record_copies_test : public area_test {
+protected:
+  void SetUp() override {
+    area_test::SetUp();
+    read_area_named(AREAFORGE_SOURCE_DIR "/demo/HARBOUR.ARE");
+  }
+};
+
+template <typename record> void expect_copies_equal(record *head) {
+  int before = node_count(head);
+  for (record *p = head; p != nullptr; p = p->next) {
+    record *copy = unlinked_copy(*p);
+    EXPECT_EQ(copy->next, nullptr);
+    EXPECT_TRUE(same_record(*p, *copy));
+    destroy_unlinked(copy);
+  }
+  EXPECT_EQ(node_count(head), before);
+}
+
+TEST_F(record_copies_test, every_copy_equals_its_record_and_stands_alone) {
+  expect_copies_equal(mob_list);
+  expect_copies_equal(obj_list);
+  expect_copies_equal(room_list);
+  expect_copies_equal(help_list);
+  expect_copies_equal(mob_resets);
+  expect_copies_equal(door_resets);
+}
+
+// One field changed in a copy: the copy differs.
+template <typename record>
+void expect_field_told_apart(record &original,
+                             const std::function<void(record &)> &change) {
+  record *copy = unlinked_copy(original);
+  change(*copy);
+  EXPECT_FALSE(same_record(original, *copy));
+  destroy_unlinked(copy);
+}
+
+TEST_F(record_copies_test, any_one_field_tells_a_copy_apart) {
+  mob_class *keeper = nullptr;
+  for (mob_class *m = mob_list; m != nullptr; m = m->next)
+    if (m->shop != nullptr)
+      keeper = m;
+  ASSERT_NE(keeper, nullptr);
+  const std::function<void(mob_class &)> mobile_changes[] = {
+      [](mob_class &m) { replace_text(m.names, "other"); },
+      [](mob_class &m) { m.action_flags ^= 4; },
+      [](mob_class &m) { m.shop->close_hour = 5; },
+      [](mob_class &m) { replace_text(m.damage_dice, "9d9+9"); },
+      [](mob_class &m) { m.default_position = 4; },
+  };
+  for (const auto &change : mobile_changes)
+    expect_field_told_apart(*keeper, change);
+
+  obj_class *object = nullptr;
+  for (obj_class *o = obj_list; o != nullptr; o = o->next)
+    if (o->applies != nullptr && o->extra_descriptions != nullptr)
+      object = o;
+  ASSERT_NE(object, nullptr);
+  const std::function<void(obj_class &)> object_changes[] = {
+      [](obj_class &o) { o.values[3] = 123456; },
+      [](obj_class &o) { o.applies->location = 99; },
+      [](obj_class &o) { replace_text(o.extra_descriptions->keywords, "x"); },
+      [](obj_class &o) { o.cost_per_day = 7; },
+  };
+  for (const auto &change : object_changes)
+    expect_field_told_apart(*object, change);
+
+  room_class &room = *room_list;
+  const std::function<void(room_class &)> room_changes[] = {
+      [](room_class &r) { r.exits[5].key = 3; },
+      [](room_class &r) {
+        // A null text and an empty one are written differently.
+        char *&text = r.exits[4].description;
+        bool was_null = text == nullptr;
+        free(text);
+        text = was_null ? copy_text("") : nullptr;
+      },
+      [](room_class &r) { r.sector_type = 9; },
+  };
+  for (const auto &change : room_changes)
+    expect_field_told_apart(room, change);
+}
+
+} // namespace
