@@ -228,6 +228,69 @@ TEST_F(world_map_test, in_another_files_room_it_maps_that_file) {
   expect_blank_elsewhere(cells);
 }
 
+// A row of rooms built for the lines: 497 west of 500 without a way back,
+// 501 east through a door on 500's side only, 502 east of 501 one way;
+// 503 south of 500 one way, whose own way north leads to 501, as 501's way
+// south leads to 503.
+class row_map_test : public folder_test {
+protected:
+  void SetUp() override {
+    folder_test::SetUp();
+    copy_demo_lists();
+    area.area_number = 5;
+    area.file_name = copy_text("ROW.ARE");
+    make(503)->exits[0].to_room = 501;
+    make(502);
+    room_class *r501 = make(501);
+    r501->exits[1].to_room = 502;
+    r501->exits[2].to_room = 503;
+    r501->exits[3].to_room = 500;
+    make(497);
+    room_class *r500 = make(500); // the head of room_list: the walk's start
+    r500->exits[1].to_room = 501;
+    r500->exits[1].door_type = 1;
+    r500->exits[2].to_room = 503;
+    r500->exits[3].to_room = 497;
+  }
+  void TearDown() override {
+    area.close_area();
+    folder_test::TearDown();
+  }
+  room_class *make(int16_t vnum) {
+    room_class *room = new room_class(vnum);
+    room->title = copy_text("A Room");
+    return room;
+  }
+  area_class area;
+};
+
+TEST_F(row_map_test, lines_say_which_way_and_whose_door) {
+  headless_keys("map\r");
+  leave_waiting([this] { walk_through_mode(area); });
+  const std::vector<cell> cells = {
+      {31, 13, "[   ]", 7},
+      {36, 13, "\x11", 15}, // the arrowhead at 497, which has no way back
+      {37, 13, "\xc4[ ", 7},
+      {40, 13, "@", 14},
+      {41, 13, " ]", 7},
+      {43, 13, "\xd8", 6}, // 500's door
+      {44, 13, "\xc4[   ]\xc4", 7},
+      {51, 13, "\x10", 15}, // at 502
+      {52, 13, "[   ]", 7},
+      {40, 14, "\x1f", 15}, // 500 to 503, one way
+      // 503's way north has its cell taken by that line: the label stands
+      // beside it. 501's way south is a stub with its label.
+      {41, 14, "501", 15},
+      {47, 14,
+       "\xc1"
+       "503",
+       15},
+      {38, 15, "[   ]", 7},
+  };
+  expect_cells(cells);
+  expect_blank_elsewhere(cells);
+}
+
 TEST(walk_map_command, m_stays_medit_and_ma_is_map) {
   EXPECT_STREQ(match_command("m")->name, "medit");
   EXPECT_EQ(match_command("ma")->run, map_command);
