@@ -13,17 +13,17 @@ namespace {
 
 // "300 e301 n302+": the room and its exits by letter (n e s w u d) and
 // far vnum; "+" gives the exit a door.
-struct room_spec {
+struct room_line {
   const char *text;
 };
 
 const char directions[] = "neswud";
 
 std::vector<const room_class *>
-make_rooms(const std::vector<room_spec> &specs) {
+make_rooms(const std::vector<room_line> &lines) {
   std::vector<const room_class *> rooms;
-  for (const room_spec &spec : specs) {
-    std::istringstream words(spec.text);
+  for (const room_line &line : lines) {
+    std::istringstream words(line.text);
     int vnum = 0;
     words >> vnum;
     room_class *room = new room_class(static_cast<int16_t>(vnum));
@@ -86,7 +86,7 @@ std::string drawn(const map_layout &layout) {
 
 struct layout_case {
   const char *name;
-  std::vector<room_spec> rooms;
+  std::vector<room_line> rooms;
   int start;          // index into rooms; -1: every room
   int reach;          // 0: no limit
   const char *placed; // placements()
@@ -220,14 +220,14 @@ INSTANTIATE_TEST_SUITE_P(rooms, map_layout_test, ::testing::ValuesIn(cases),
 // However crowded, no two rooms of one part share a place.
 TEST_F(area_test, crowded_rooms_never_share_a_place) {
   // Forty rooms that all say they are north of the hub.
-  std::vector<room_spec> specs = {{"300"}};
+  std::vector<room_line> lines = {{"300"}};
   std::vector<std::string> texts;
   for (int i = 1; i <= 40; i++)
     texts.push_back(std::to_string(300 + i) + " s300");
   for (const std::string &text : texts)
-    specs.push_back({text.c_str()});
+    lines.push_back({text.c_str()});
   map_request request;
-  request.rooms = make_rooms(specs);
+  request.rooms = make_rooms(lines);
   map_layout layout = lay_out_map(request);
   ASSERT_EQ(layout.rooms.size(), 41u);
   for (size_t i = 0; i < layout.rooms.size(); i++)
