@@ -44,6 +44,15 @@ int16_t edit_help(help_list_view &list, help_class &help) {
 void destroy_help(help_list_view &, help_class *help) {
   delete help; // unlinks itself
 }
+// An entry is named in its changes by its keywords, as far as a row
+// holds them.
+void keywords_in_change(const help_class &help, std::string &label) {
+  std::string keywords = on_one_line(text_or_empty(help.keywords));
+  if (keywords.size() > 30)
+    keywords.resize(30);
+  if (!keywords.empty())
+    label += " " + keywords;
+}
 void help_area_key(help_list_view &list, int16_t key) {
   act_on_area_key(list.area, key);
 }
@@ -63,6 +72,8 @@ list_rules<help_class, help_list_view> help_rules() {
   rules.edit = edit_help;
   // The editor asks before it gives back a delete.
   rules.destroy = destroy_help;
+  rules.change_kind = "Help Entry";
+  rules.name_in_change = keywords_in_change;
   return rules;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "area/lifecycle.h"
+#include "area/undo_history.h"
 #include "area/world.h"
 #include "editors/editor_screen.h"
 #include "editors/revnum_window.h"
@@ -33,14 +34,26 @@ int one_option(area_class &area) {
 
 } // namespace
 
+// A new name and a re-vnum are changes of their own; an area without a
+// file name (a name refused) is never one of the states kept, so the name
+// typed before a re-vnum that follows such a refusal goes with it.
 void other_options_window(area_class &area) {
+  bool renumbered_unnamed = false;
   for (;;) {
     int key = one_option(area);
     if (key == '2') {
-      revnum_window(area);
-    } else if (key == key_escape) {
       if (area.file_name != nullptr)
+        note_area_change("Change Filename");
+      revnum_window(area);
+      if (area.file_name != nullptr)
+        note_area_change("Re-vnum");
+      else if (area_change_under_way())
+        renumbered_unnamed = true;
+    } else if (key == key_escape) {
+      if (area.file_name != nullptr) {
+        note_area_change(renumbered_unnamed ? "Re-vnum" : "Change Filename");
         return;
+      }
       area.message_box("\n   You Must Choose a Valid Filename.");
     }
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "area/area_class.h"
+#include "area/undo_history.h"
 #include "editors/editor_screen.h"
 #include "ui/s_menu.h"
 
@@ -67,6 +68,12 @@ template <typename record, typename context> struct list_rules {
   // F2, Ctrl-Z or Ctrl-Y (window.passes_area_keys); the rows are built
   // again afterwards.
   void (*area_key)(context &, int16_t key) = nullptr;
+  // Each visit of a record's editor is one change of the area, named by
+  // what was done and this kind ("Edit Mobile #3001"); null for the lists
+  // inside an editor, whose changes are the editor's.
+  const char *change_kind = nullptr;
+  // Appends what names the record in its change (" #3001"); may be null.
+  void (*name_in_change)(const record &r, std::string &label) = nullptr;
 };
 
 // Shared by the lists and their tests.
@@ -103,6 +110,31 @@ bool finish_edit(context &list, const list_rules<record, context> &rules,
   return false;
 }
 
+// Runs the record's editor and does what the list does after it; gives
+// the name of the visit as a change of the area, and whether the record
+// is gone. A record its editor deletes is named as it was before.
+template <typename record, typename context>
+bool visit_record(context &list, const list_rules<record, context> &rules,
+                  record *target, bool created, std::string &change) {
+  std::string named;
+  if (rules.name_in_change != nullptr)
+    rules.name_in_change(*target, named);
+  int16_t outcome = rules.edit(list, *target);
+  if (outcome != editor_deleted_itself && rules.name_in_change != nullptr) {
+    named.clear();
+    rules.name_in_change(*target, named);
+  }
+  bool gone = finish_edit(list, rules, target, outcome);
+  const char *verb = created                  ? "Create"
+                     : gone                   ? "Delete"
+                     : outcome == editor_copy ? "Copy"
+                                              : "Edit";
+  change.clear();
+  if (rules.change_kind != nullptr)
+    change = std::string(verb) + " " + rules.change_kind + named;
+  return gone;
+}
+
 // Runs a list until Esc (or Enter on an empty list). The bar starts on
 // row 0; a list that remembers its row keeps it on the row last opened,
 // created (as after_create says) or copied from, one up after a delete.
@@ -112,11 +144,19 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
   std::string rows;
   // Kept while the list runs, so that "n" goes on from a record opened.
   std::string searched;
+  // The visit of an editor that has just ended, not noted yet.
+  std::string change;
   for (;;) {
     if (rules.sort != nullptr)
       rules.sort();
     rows.clear();
     rules.build_text(list, rows);
+    // Noted once the list stands in the order it shows, so that a record
+    // moved to its place goes with its change; the order that the first
+    // showing makes joins the change before it.
+    if (rules.change_kind != nullptr)
+      note_area_change(change);
+    change.clear();
     int count = list_parts::rows_in(rows);
     if (!rules.remembers_row)
       remembered = 0;
@@ -153,7 +193,7 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
         continue;
     }
 
-    if (finish_edit(list, rules, target, rules.edit(list, *target)) &&
+    if (visit_record(list, rules, target, result == -2, change) &&
         remembered > 0)
       remembered--;
   }
@@ -165,7 +205,11 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
 template <typename record, typename context>
 bool edit_as_listed(context &list, const list_rules<record, context> &rules,
                     record &target) {
-  return finish_edit(list, rules, &target, rules.edit(list, target));
+  std::string change;
+  bool gone = visit_record(list, rules, &target, false, change);
+  if (rules.change_kind != nullptr)
+    note_area_change(change);
+  return gone;
 }
 
 #endif

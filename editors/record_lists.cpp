@@ -49,6 +49,12 @@ template <typename record> int16_t free_vnum(area_class &area, record *head) {
   return vnum;
 }
 
+// A record is named in its changes by its vnum.
+template <typename record>
+void vnum_in_change(const record &named, std::string &label) {
+  label += " #" + std::to_string(named.vnum);
+}
+
 // Mobiles.
 
 const char *mobile_name(const mob_class &mobile) {
@@ -97,6 +103,8 @@ list_rules<mob_class, area_class> mobile_rules() {
   rules.copy = copy_mobile;
   rules.confirm_delete = confirm_mobile_delete;
   rules.destroy = destroy_mobile;
+  rules.change_kind = "Mobile";
+  rules.name_in_change = vnum_in_change<mob_class>;
   return rules;
 }
 
@@ -144,6 +152,8 @@ list_rules<obj_class, area_class> object_rules() {
   rules.copy = copy_object;
   rules.confirm_delete = confirm_object_delete;
   rules.destroy = destroy_object;
+  rules.change_kind = "Object";
+  rules.name_in_change = vnum_in_change<obj_class>;
   return rules;
 }
 
@@ -212,6 +222,8 @@ list_rules<room_class, area_class> room_rules() {
   rules.copy = copy_room;
   rules.confirm_delete = confirm_room_delete;
   rules.destroy = destroy_room;
+  rules.change_kind = "Room";
+  rules.name_in_change = vnum_in_change<room_class>;
   return rules;
 }
 

@@ -177,6 +177,21 @@ reset_class *reset_at(reset_class *list, int row, bool only_m) {
   return nullptr;
 }
 
+// A reset is named in its changes by the record it places, as its row
+// shows it first.
+void placed_in_change(const reset_class &reset, std::string &label) {
+  if (reset.arg1 > 0)
+    label += " #" + std::to_string(reset.arg1);
+}
+
+// The indexes of the names are those of the area before the key: an undo
+// or redo, or an edit from the findings, may have changed any record.
+void reset_list_area_key(area_class &area, int16_t key) {
+  act_on_area_key(area, key);
+  if (visit != nullptr)
+    *visit = visit_indexes();
+}
+
 // Mob resets: only the 'M' resets show; their group goes with them.
 
 void mob_reset_rows(area_class &, std::string &text) {
@@ -216,6 +231,9 @@ list_rules<reset_class, area_class> mob_reset_rules() {
   rules.edit = edit_mob_reset;
   rules.confirm_delete = confirm_mob_reset_delete;
   rules.destroy = destroy_mob_reset;
+  rules.area_key = reset_list_area_key;
+  rules.change_kind = "Mob Reset";
+  rules.name_in_change = placed_in_change;
   return rules;
 }
 
@@ -253,6 +271,9 @@ list_rules<reset_class, area_class> object_reset_rules() {
   rules.create = create_object_reset;
   rules.edit = edit_object_reset;
   rules.destroy = destroy_reset;
+  rules.area_key = reset_list_area_key;
+  rules.change_kind = "Object Reset";
+  rules.name_in_change = placed_in_change;
   return rules;
 }
 
@@ -287,6 +308,9 @@ list_rules<reset_class, area_class> put_reset_rules() {
   rules.create = create_put_reset;
   rules.edit = edit_put_reset;
   rules.destroy = destroy_reset;
+  rules.area_key = reset_list_area_key;
+  rules.change_kind = "Put Reset";
+  rules.name_in_change = placed_in_change;
   return rules;
 }
 

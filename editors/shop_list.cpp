@@ -156,6 +156,15 @@ void destroy_shop(shop_rows_state &, shop_row *row) {
   drop_kept_shops(keeper->vnum);
 }
 
+// A shop is named in its changes by its keeper.
+void keeper_in_change(const shop_row &row, std::string &label) {
+  int16_t vnum = row.keeper != nullptr ? row.keeper->vnum
+                 : row.kept != nullptr ? row.kept->keeper
+                                       : 0;
+  if (vnum > 0)
+    label += " #" + std::to_string(vnum);
+}
+
 // Not sorted: the rows follow mob_list. A new shop's keeper can stand on
 // any row, so the bar goes back to the first.
 list_rules<shop_row, shop_rows_state> shop_rules() {
@@ -174,6 +183,8 @@ list_rules<shop_row, shop_rows_state> shop_rules() {
   rules.create = new_keeper;
   rules.edit = edit_shop;
   rules.destroy = destroy_shop;
+  rules.change_kind = "Shop";
+  rules.name_in_change = keeper_in_change;
   return rules;
 }
 

@@ -1,14 +1,37 @@
 #include "shell/emergency_exit.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "area/emergency_copy.h"
+#include "area/records.h"
+#include "area/undo_history.h"
 #include "console/signal_ending.h"
 #include "shell/main_menu.h"
+#include "ui/edit_class.h"
 
 namespace {
 
 area_class *watched_area = nullptr;
+
+// The text editor holds what is typed until Esc gives it to its field.
+bool text_typed_in_editor() {
+  char **field = field_in_editor();
+  if (field == nullptr)
+    return false;
+  char *typed = text_in_editor();
+  bool differs = strcmp(text_or_empty(typed), text_or_empty(*field)) != 0;
+  free(typed);
+  return differs;
+}
+
+// The flag is the main menu's; a visit of an editor or of the walk may
+// have changed the area since, or be changing it now.
+bool work_unsaved() {
+  return unsaved_work || !area_as_saved() || area_change_under_way() ||
+         text_typed_in_editor();
+}
 
 } // namespace
 
@@ -17,7 +40,7 @@ std::string keep_unsaved_work(int signal_number) {
   // quit with a core): they end the program as they always do.
   if (signal_number != SIGHUP && signal_number != SIGTERM)
     return "";
-  if (watched_area == nullptr || !watched_area->is_open() || !unsaved_work)
+  if (watched_area == nullptr || !watched_area->is_open() || !work_unsaved())
     return "";
   std::string written, why;
   if (write_emergency_copy(*watched_area, written, why))

@@ -5,11 +5,13 @@
 
 #include "area/lifecycle.h"
 #include "area/tokenizer.h"
+#include "area/undo_history.h"
 #include "console/console.h"
 #include "editors/area_edit_menu.h"
 #include "editors/area_keys.h"
 #include "editors/findings_list.h"
 #include "shell/status_row.h"
+#include "ui/bottom_note.h"
 #include "ui/textwin.h"
 #include "walk/walk.h"
 
@@ -31,11 +33,14 @@ enum main_entry : int16_t {
 bool counts_valid = false;
 check_counts saved_counts;
 
+// What an undo or redo did stands over the status row until the next key.
 int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
-                      int16_t &bar) {
+                      const std::string &note, int16_t &bar) {
   bool with_counts = counts_valid && area.is_open() && !unsaved_work;
   std::unique_ptr<status_row> status(
       new status_row(area, just_saved, with_counts ? &saved_counts : nullptr));
+  if (!note.empty())
+    show_until_next_key(note);
   char text[] = "Create a New Area\nLoad an Area\nEdit Current Area\nSave "
                 "Area\nWalk-Through Mode\nCredits\nCheck World\nExit";
   std::unique_ptr<menu> main(new menu(text, 30, 8, 50, 19, 3, 7, 15));
@@ -108,28 +113,35 @@ void run_main_menu(area_class &area) {
   unsaved_work = false;
   int16_t remembered = 0;
   bool just_saved = false;
+  std::string note;
   for (;;) {
+    // The flag follows the area: set by a change, cleared by a save or by
+    // going back to the state saved.
+    unsaved_work = area.is_open() && !area_as_saved();
     int16_t result_bar = remembered;
-    int16_t result = run_menu_once(remembered, area, just_saved, result_bar);
+    int16_t result =
+        run_menu_once(remembered, area, just_saved, note, result_bar);
     remembered = result;
     just_saved = false;
+    note.clear();
     switch (result) {
     case -1:
       remembered = entry_exit;
       break;
     case menu_check_key:
+      remembered = result_bar;
+      act_on_area_key(area, result);
+      break;
     case menu_undo_key:
     case menu_redo_key:
       remembered = result_bar;
-      act_on_area_key(area, result);
+      note = undo_or_redo(result);
       break;
     case entry_check:
       findings_list_screen(area);
       break;
     case entry_create:
       create_area(area);
-      if (area.is_open())
-        unsaved_work = true;
       forget_checks();
       break;
     case entry_load:
@@ -137,19 +149,13 @@ void run_main_menu(area_class &area) {
       forget_checks();
       break;
     case entry_edit:
-      // Set before the visit, so that work done in it counts as unsaved
-      // even when the program is ended from inside it.
-      unsaved_work = true;
       area_edit_menu(area);
       break;
     case entry_save:
       // A failed save keeps the flag: the work is not on disk.
       just_saved = area.is_open() && save_and_check(area);
-      if (!area.is_open() || just_saved)
-        unsaved_work = false;
       break;
     case entry_walk:
-      unsaved_work = true;
       walk_through_mode(area);
       break;
     case entry_credits:

@@ -10,9 +10,10 @@
 // any, is answered). The area stays open for the caller to close.
 void run_main_menu(area_class &area);
 
-// The coarse flag behind the exit question: set by a create that leaves
-// an area open and from the start of every edit or walk visit, cleared by
-// a save that wrote the file.
+// The flag behind the exit question and the status row's "modified": the
+// open area differs from its file, as far as the history of changes
+// knows at the main menu (a change, a create; not after a save, or after
+// undoing back to the state saved).
 extern bool unsaved_work;
 
 void show_credits();

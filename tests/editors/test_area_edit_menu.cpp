@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "area/undo_history.h"
 #include "editors/area_edit_menu.h"
 #include "shell/main_menu.h"
 #include "tests/editors/editor_fixture.h"
@@ -142,16 +143,28 @@ TEST_F(area_edit_menu_test, each_list_opens_from_its_entry_on_its_first_row) {
   EXPECT_EQ(bar_entry(), 1);
 }
 
-TEST_F(area_edit_menu_test, the_main_menu_opens_it_and_marks_the_area) {
+TEST_F(area_edit_menu_test, the_main_menu_opens_it_and_a_change_marks_it) {
   add_mobile(300, "a cat");
-  // Edit Current Area, Edit Mobiles, Esc twice; then Exit asks.
-  press({down, down, enter, down, enter, esc, esc});
-  press({down, down, down, down, down, enter, 'n'});
-  run_main_menu(area);
-  EXPECT_EQ(headless_keys_left(), 0);
-  EXPECT_TRUE(unsaved_work);
-  EXPECT_EQ(messages(),
-            std::vector<std::string>{"\n   Save Current Area First(Y/N)?"});
+  start_area_history(area, true);
+  // Edit Current Area, Edit Mobiles, Esc twice: Exit asks nothing. With a
+  // mobile created on the way, Exit asks.
+  for (bool create : {false, true}) {
+    SCOPED_TRACE(create);
+    fresh_screen();
+    press({down, down, enter, down, enter});
+    if (create)
+      press({'c', esc});
+    press({esc, esc, down, down, down, down, down, enter});
+    if (create)
+      press({'n'});
+    run_main_menu(area);
+    EXPECT_EQ(headless_keys_left(), 0);
+    EXPECT_EQ(unsaved_work, create);
+    std::vector<std::string> asked;
+    if (create)
+      asked.push_back("\n   Save Current Area First(Y/N)?");
+    EXPECT_EQ(messages(), asked);
+  }
 }
 
 } // namespace

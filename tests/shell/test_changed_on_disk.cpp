@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "area/records.h"
+#include "area/undo_history.h"
 #include "shell/command_line.h"
 #include "tests/shell/test_lifecycle_fixture.h"
 
@@ -52,20 +53,16 @@ protected:
     run();
     change_in_memory("Changed Here");
   }
+  // A change as an editor makes and notes it.
   void change_in_memory(const char *text) {
     free(area.area_string);
     area.area_string = copy_text(text);
-  }
-  // A walk-through visit sets the unsaved flag.
-  void visit() {
-    choose(lifecycle::walk);
-    type("quit\r");
+    note_area_change("Edit Area Header");
   }
   // Saves by that way, giving the answer to the changed-file question,
   // and leaves the menu; a cancelled save leaves the area open and the
   // flag set, so the leave is asked about once more.
   void save_by(way w, const std::string &answer, bool saves) {
-    visit();
     switch (w) {
     case way::save:
       choose(lifecycle::save);
@@ -81,7 +78,7 @@ protected:
     case way::load:
       load_first_file();
       type("y" + answer);
-      leave("n"); // a load leaves the flag as it was
+      leave(saves ? "" : "n"); // the file loaded again is as saved
       break;
     case way::create:
       choose(lifecycle::create);
@@ -157,7 +154,7 @@ TEST_F(changed_on_disk_test, every_kind_of_outside_change_is_noticed) {
     const std::string expected = read_file("small.are");
     choose(lifecycle::save);
     type("n");
-    leave();
+    leave("n"); // the change is still not on disk
     run();
     EXPECT_EQ(times_shown(changed), 1);
     EXPECT_EQ(read_file("small.are"), expected);
@@ -247,7 +244,7 @@ TEST_F(changed_on_disk_test, the_area_opened_at_start_is_watched_too) {
   change_in_memory("Changed Here");
   choose(lifecycle::save);
   type("n");
-  leave();
+  leave("n"); // the change is still not on disk
   run();
   EXPECT_EQ(times_shown(changed), 1);
   EXPECT_EQ(read_file("small.are"), small_area);

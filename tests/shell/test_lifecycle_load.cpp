@@ -171,7 +171,7 @@ TEST_F(load_test, the_question_over_an_open_area) {
     create_with("7", "mine");
     choose(lifecycle::load);
     type(std::string("\r") + c.answer);
-    leave("n");
+    leave(c.loaded ? "" : "n"); // a loaded area is as its file
     run();
     EXPECT_EQ(times_shown(save_first), 1);
     if (c.loaded) {
@@ -198,7 +198,7 @@ TEST_F(load_test, a_failed_save_at_the_question_keeps_the_open_area) {
   files_fail_next_open_write();
   choose(lifecycle::load);
   type("\ry ");
-  leave(); // this run changed nothing: no question
+  leave("n"); // the created area is still not on disk
   run();
   EXPECT_EQ(times_shown("\n File Couldn't be Opened.  Not Saved."), 1);
   EXPECT_STREQ(area.file_name, "MINE.ARE");

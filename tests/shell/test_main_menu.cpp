@@ -193,13 +193,12 @@ TEST_F(main_menu_test, exit_question_answers) {
   EXPECT_EQ(headless_text_at(21, 11, 9), std::string(9, ' ')); // box gone
 }
 
-TEST_F(main_menu_test, save_without_an_area_clears_the_flag) {
+TEST_F(main_menu_test, without_an_area_nothing_is_unsaved) {
   // Exit asks nothing without an area, so the flag is read once the menu
-  // has returned. A visit to Edit sets it, even without an area ...
+  // has returned: neither a visit to Edit nor Save sets it.
   press({down, down, 13, ' ', down, down, down, down, down, 13});
   run_to_exit();
-  EXPECT_TRUE(unsaved_work);
-  // ... and Save clears it again.
+  EXPECT_FALSE(unsaved_work);
   press({down, down, 13, ' ', down, 13, down, down, down, down, 13});
   run_to_exit();
   EXPECT_FALSE(unsaved_work);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "area/records.h"
+#include "area/undo_history.h"
 #include "tests/shell/test_lifecycle_fixture.h"
 
 namespace {
@@ -16,19 +17,23 @@ const char *not_written = "\n File Couldn't be Written.  Not Saved.";
 
 class safe_save_test : public lifecycle_test {
 protected:
-  // Loads the one area file of the folder and marks the area changed (a
-  // walk-through visit sets the unsaved flag).
+  // Loads the one area file of the folder and changes the area (a room
+  // made in the walk-through).
   void load_and_change() {
     load_first_file();
-    visit();
+    choose(lifecycle::walk);
+    type("rcreate north\rquit\r");
   }
+  // A walk-through visit that changes nothing.
   void visit() {
     choose(lifecycle::walk);
     type("quit\r");
   }
+  // A change as an editor makes and notes it.
   void change_in_memory() {
     free(area.area_string);
     area.area_string = copy_text("Saved Anew");
+    note_area_change("Edit Area Header");
   }
 };
 

@@ -115,17 +115,31 @@ TEST_F(status_row_test, created_area_shows_modified) {
   EXPECT_EQ(row(), padded(" T.ARE  area 5  modified"));
 }
 
-TEST_F(status_row_test, loaded_area_is_not_modified_until_a_visit) {
+TEST_F(status_row_test, loaded_area_is_modified_by_a_change_only) {
   add_demo_area();
   load_only_file();
   run_until_waiting();
   EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42"));
-  // A walk-through visit sets the flag.
+  // A walk-through visit that changes nothing leaves the flag alone ...
+  const struct {
+    const char *walked;
+    bool modified;
+  } visits[] = {{"look\rquit\r", false}, {"rcreate north\rquit\r", true}};
+  for (const auto &visit : visits) {
+    SCOPED_TRACE(visit.walked);
+    headless_reset();
+    press({down, down, down, down, 13});
+    headless_keys(visit.walked);
+    run_until_waiting();
+    EXPECT_EQ(row(), padded(std::string(" HARBOUR.ARE  area 42") +
+                            (visit.modified ? "  modified" : "")));
+  }
+  // ... and undoing back to the file's state clears it (the row the
+  // undo's line covered until the next key).
   headless_reset();
-  press({down, down, down, down, 13});
-  headless_keys("quit\r");
+  press({26, 'x'});
   run_until_waiting();
-  EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42  modified"));
+  EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42"));
 }
 
 TEST_F(status_row_test, a_save_shows_the_file_and_its_size_until_the_next_key) {
@@ -162,11 +176,11 @@ TEST_F(status_row_test, a_failed_save_keeps_modified_and_shows_no_size) {
   add_demo_area();
   load_only_file();
   run_until_waiting();
-  // A walk sets the flag, then the save fails at its first write.
+  // A walk changes the area, then the save fails at its first write.
   headless_reset();
   files_fail_next_open_write();
   press({down, down, down, down, 13});
-  headless_keys("quit\r");
+  headless_keys("rcreate north\rquit\r");
   press({up, 13, ' '});
   run_until_waiting();
   EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42  modified"));

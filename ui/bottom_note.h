@@ -1,0 +1,15 @@
+// A line said on the bottom row until the next key, over whatever the
+// screen shows there; the row is then given back as it was.
+#ifndef AREAFORGE_BOTTOM_NOTE_H
+#define AREAFORGE_BOTTOM_NOTE_H
+
+#include <string>
+
+// White, as the other passing texts of the bottom row.
+const int bottom_note_colour = 15;
+
+// Shows the text (cut at 80 columns) on row 25 until the next key
+// arrives; the screen that reads the key finds the row as it was.
+void show_until_next_key(const std::string &text);
+
+#endif
