@@ -10,6 +10,7 @@
 
 #include "area/emergency_copy.h"
 #include "area/records.h"
+#include "area/undo_history.h"
 #include "console/signal_ending.h"
 #include "shell/emergency_exit.h"
 #include "tests/shell/test_lifecycle_fixture.h"
@@ -228,6 +229,36 @@ TEST_F(emergency_copy_test, nothing_is_written_without_unsaved_work) {
   area.area_number = number;
   std::vector<std::string> expected = {"small.TLV", "small.are"};
   EXPECT_EQ(folder_entries(), expected);
+}
+
+// The main menu's flag is as it was before a visit; what the visit did,
+// noted as a change or still under way in an editor, counts as well.
+TEST_F(emergency_copy_test, the_work_of_a_visit_counts_without_the_flag) {
+  const struct {
+    const char *what;
+    bool noted;
+    bool written;
+  } cases[] = {
+      {"a change noted", true, true},
+      {"a change under way", false, true},
+      {"nothing changed", false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("small.are", small_area);
+    load_and_leave();
+    unsaved_work = false;
+    keep_unsaved_work_on_signals(area);
+    if (c.written)
+      replace_text(area.area_string, "Changed In A Visit");
+    if (c.noted)
+      note_area_change("Edit Area Header");
+    EXPECT_EQ(keep_unsaved_work(SIGHUP),
+              c.written ? "areaforge: unsaved work written to small.SAV" : "");
+    EXPECT_EQ(file_exists("small.SAV"), c.written);
+    unlink("small.SAV");
+    area.close_area();
+  }
 }
 
 TEST_F(emergency_copy_test, a_link_under_the_name_is_replaced_not_followed) {

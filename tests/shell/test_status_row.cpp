@@ -142,6 +142,28 @@ TEST_F(status_row_test, loaded_area_is_modified_by_a_change_only) {
   EXPECT_EQ(row(), padded(" HARBOUR.ARE  area 42"));
 }
 
+TEST_F(status_row_test, an_undo_or_redo_says_what_it_did_until_the_next_key) {
+  add_demo_area();
+  load_only_file();
+  press({down, down, down, 13});
+  headless_keys("rcreate north\rquit\r");
+  run_until_waiting();
+  const struct {
+    int key;
+    const char *said;
+  } steps[] = {{26, " Undone: Rcreate north"},
+               {25, " Redone: Rcreate north"},
+               {25, " Nothing to Redo."}};
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.said);
+    headless_reset();
+    press({step.key});
+    run_until_waiting();
+    EXPECT_EQ(headless_row_text(25), padded(step.said));
+    EXPECT_EQ(colours_at(1, 25, 80), std::string(80, 'f'));
+  }
+}
+
 TEST_F(status_row_test, a_save_shows_the_file_and_its_size_until_the_next_key) {
   add_demo_area();
   load_only_file();
