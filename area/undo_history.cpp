@@ -39,6 +39,7 @@ template <typename record> struct list_change {
 };
 
 template <typename record> using live_head = record **;
+template <typename record> using live_nodes = std::vector<const record *>;
 
 // One slot per list that a change can touch, in the order of the nine
 // lists, then the kept shop and special lines.
@@ -152,6 +153,9 @@ struct area_history {
   area_class *area = nullptr; // null: no history is kept
   // The state the last change left, the shadow.
   per_list<frozen_list> shadow;
+  // The live records as the last comparison walked them: where the next
+  // walk will most likely find them, so that it can ask for them ahead.
+  per_list<live_nodes> walked;
   header_state header;
   planned_world_updates updates;
   std::deque<area_change> undo, redo;
@@ -163,20 +167,76 @@ struct area_history {
 
 area_history history;
 
+// A record of the list at the position or next to it, equal to the one
+// given, or null. A record made at the head and then sorted into its place
+// shifts every record between by one: those are found again here, so that
+// such a change neither copies them nor puts copies back.
+template <typename record, typename candidate>
+candidate *nearby_equal(std::vector<candidate> &list, size_t at,
+                        const record &wanted) {
+  for (size_t next : {at, at + 1, at - 1}) // at - 1 wraps past the end at 0
+    if (next < list.size() && list[next] != nullptr &&
+        same_record(*list[next], wanted))
+      return &list[next];
+  return nullptr;
+}
+
+// How many records ahead the comparison asks the memory for.
+const size_t prefetch_distance = 8;
+
+template <typename record> void prefetch_texts(const record &) {}
+void prefetch_texts(const mob_class &mobile) {
+  __builtin_prefetch(mobile.names);
+  __builtin_prefetch(mobile.short_description);
+  __builtin_prefetch(mobile.long_description);
+  __builtin_prefetch(mobile.look_description);
+}
+void prefetch_texts(const obj_class &object) {
+  __builtin_prefetch(object.names);
+  __builtin_prefetch(object.short_description);
+  __builtin_prefetch(object.long_description);
+  __builtin_prefetch(object.extra_descriptions);
+}
+void prefetch_texts(const room_class &room) {
+  __builtin_prefetch(room.title);
+  __builtin_prefetch(room.description);
+}
+
 // The live list against the shadow: the range that differs, its records
-// after frozen.
+// after frozen (or shared with the records before that equal them).
 template <typename record>
 list_change<record> list_differences(record **head,
-                                     const frozen_list<record> &shadow) {
-  static std::vector<const record *> live;
+                                     const frozen_list<record> &shadow,
+                                     live_nodes<record> &walked) {
+  // Each node's place is known only once the one before it has come from
+  // memory; the walk before gives a good guess of the nodes ahead.
+  static live_nodes<record> live;
   live.clear();
-  for (const record *p = *head; p != nullptr; p = p->next)
+  for (const record *p = *head; p != nullptr; p = p->next) {
+    size_t ahead = live.size() + 2 * prefetch_distance;
+    if (ahead < walked.size())
+      __builtin_prefetch(walked[ahead]);
     live.push_back(p);
+  }
+  walked = live;
   size_t n = live.size(), m = shadow.size();
   size_t prefix = 0;
-  while (prefix < n && prefix < m &&
-         same_record(*live[prefix], *shadow[prefix]))
+  while (prefix < n && prefix < m) {
+    // The records ahead are asked for while these are compared: the live
+    // ones lie scattered, and waiting for each in turn is most of the time.
+    if (prefix + prefetch_distance < n && prefix + prefetch_distance < m) {
+      __builtin_prefetch(live[prefix + prefetch_distance]);
+      __builtin_prefetch(shadow[prefix + prefetch_distance].get());
+    }
+    if (prefix + prefetch_distance / 2 < n &&
+        prefix + prefetch_distance / 2 < m) {
+      prefetch_texts(*live[prefix + prefetch_distance / 2]);
+      prefetch_texts(*shadow[prefix + prefetch_distance / 2]);
+    }
+    if (!same_record(*live[prefix], *shadow[prefix]))
+      break;
     prefix++;
+  }
   size_t suffix = 0;
   while (suffix < n - prefix && suffix < m - prefix &&
          same_record(*live[n - 1 - suffix], *shadow[m - 1 - suffix]))
@@ -188,17 +248,20 @@ list_change<record> list_differences(record **head,
   change.before.assign(shadow.begin() + static_cast<ptrdiff_t>(prefix),
                        shadow.end() - static_cast<ptrdiff_t>(suffix));
   change.after.reserve(n - prefix - suffix);
-  for (size_t i = prefix; i < n - suffix; i++)
-    change.after.push_back(freeze(*live[i]));
+  for (size_t i = prefix; i < n - suffix; i++) {
+    const record &now = *live[i];
+    const frozen<record> *same = nearby_equal(change.before, i - prefix, now);
+    change.after.push_back(same != nullptr ? *same : freeze(now));
+  }
   return change;
 }
 
 area_change differences() {
   area_change change;
   per_list<live_head> heads = live_heads();
-  each_list([](auto &head, auto &shadow,
-               auto &list) { list = list_differences(head, shadow); },
-            heads, history.shadow, change.lists);
+  each_list([](auto &head, auto &shadow, auto &walked,
+               auto &list) { list = list_differences(head, shadow, walked); },
+            heads, history.shadow, history.walked, change.lists);
   header_state header = header_of(*history.area);
   if (!(header == history.header)) {
     change.header.changed = true;
@@ -225,26 +288,34 @@ void replace_range(frozen_list<record> &list, size_t start, size_t count,
 // their place.
 template <typename record>
 void replace_live(record **head, size_t start, size_t count,
-                  const frozen_list<record> &put) {
+                  const frozen_list<record> &put,
+                  const live_nodes<record> &walked) {
   record **link = head;
-  for (size_t i = 0; i < start && *link != nullptr; i++)
+  for (size_t i = 0; i < start && *link != nullptr; i++) {
+    if (i + 2 * prefetch_distance < walked.size())
+      __builtin_prefetch(walked[i + 2 * prefetch_distance]);
     link = &(*link)->next;
-  record *gone = *link;
-  record *rest = gone;
-  for (size_t i = 0; i < count && rest != nullptr; i++)
-    rest = rest->next;
-  *link = rest;
-  while (gone != rest) {
-    record *next = gone->next;
-    destroy_unlinked(gone);
-    gone = next;
   }
-  for (const frozen<record> &copy : put) {
-    record *live = unlinked_copy(*copy);
+  static std::vector<record *> gone;
+  gone.clear();
+  record *rest = *link;
+  for (size_t i = 0; i < count && rest != nullptr; i++) {
+    gone.push_back(rest);
+    rest = rest->next;
+  }
+  for (size_t i = 0; i < put.size(); i++) {
+    // A record that goes but equals the one to stand here stays instead.
+    record **kept = nearby_equal(gone, i, *put[i]);
+    record *live = kept != nullptr ? *kept : unlinked_copy(*put[i]);
+    if (kept != nullptr)
+      *kept = nullptr;
     *link = live;
     link = &live->next;
   }
   *link = rest;
+  for (record *left : gone)
+    if (left != nullptr)
+      destroy_unlinked(left);
 }
 
 // Takes the live area and the shadow from one side of a change to the
@@ -252,15 +323,15 @@ void replace_live(record **head, size_t start, size_t count,
 void carry_out(const area_change &change, bool forwards) {
   per_list<live_head> heads = live_heads();
   each_list(
-      [&](auto &head, auto &shadow, const auto &list) {
+      [&](auto &head, auto &shadow, const auto &walked, const auto &list) {
         if (list.empty())
           return;
         const auto &from = forwards ? list.before : list.after;
         const auto &to = forwards ? list.after : list.before;
-        replace_live(head, list.start, from.size(), to);
+        replace_live(head, list.start, from.size(), to, walked);
         replace_range(shadow, list.start, from.size(), to);
       },
-      heads, history.shadow, change.lists);
+      heads, history.shadow, history.walked, change.lists);
   if (change.header.changed) {
     history.header = forwards ? change.header.after : change.header.before;
     put_header(*history.area, history.header);
@@ -452,11 +523,13 @@ void forget_area_history() {
   history.undo.clear();
   history.redo.clear();
   each_list(
-      [](auto &shadow) {
+      [](auto &shadow, auto &walked) {
         shadow.clear();
         shadow.shrink_to_fit();
+        walked.clear();
+        walked.shrink_to_fit();
       },
-      history.shadow);
+      history.shadow, history.walked);
   history.header = header_state();
   history.updates = planned_world_updates();
   history.state = 0;

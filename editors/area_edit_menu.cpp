@@ -14,26 +14,20 @@
 
 namespace {
 
+// The lists and the other options note their changes as they make them;
+// the header window is one change.
+void edit_area_header(area_class &area) {
+  area_header_window(area);
+  note_area_change("Edit Area Header");
+}
+
 // In the order of the menu's lines.
 void (*const entry_actions[])(area_class &) = {
-    area_header_window,    mobile_list_screen,    object_list_screen,
+    edit_area_header,      mobile_list_screen,    object_list_screen,
     room_list_screen,      mob_reset_list_screen, object_reset_list_screen,
     put_reset_list_screen, shop_list_screen,      other_options_window,
     help_list_screen,
 };
-
-// What a visit of an entry is called as a change of the area. The lists
-// name the visit of each editor themselves, and the other options each
-// of their actions; what is left joins under the entry's name.
-const char *const entry_changes[] = {
-    "Edit Area Header",   "Edit Mobiles",    "Edit Objects",
-    "Edit Rooms",         "Edit Mob Resets", "Edit Object Resets",
-    "Edit Put Resets",    "Edit Shops",      "Other Options",
-    "Edit Helps",
-};
-static_assert(sizeof entry_changes / sizeof *entry_changes ==
-                  sizeof entry_actions / sizeof *entry_actions,
-              "every entry of the menu names its change");
 
 int16_t run_menu_once(int16_t start) {
   char text[] = "Edit Area Header\nEdit Mobiles\nEdit Objects\nEdit Rooms\n"
@@ -64,6 +58,5 @@ void area_edit_menu(area_class &area) {
       return;
     remembered = choice;
     entry_actions[choice](area);
-    note_area_change(entry_changes[choice]);
   }
 }

@@ -74,6 +74,10 @@ template <typename record, typename context> struct list_rules {
   const char *change_kind = nullptr;
   // Appends what names the record in its change (" #3001"); may be null.
   void (*name_in_change)(const record &r, std::string &label) = nullptr;
+  // True when building the rows last had to put the list in vnum order,
+  // which moved records: a change, though no editor made it. Null for a
+  // list shown as it stands.
+  bool (*put_in_order)() = nullptr;
 };
 
 // Shared by the lists and their tests.
@@ -152,9 +156,11 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
     rows.clear();
     rules.build_text(list, rows);
     // Noted once the list stands in the order it shows, so that a record
-    // moved to its place goes with its change; the order that the first
-    // showing makes joins the change before it.
-    if (rules.change_kind != nullptr)
+    // moved to its place goes with its change; an order made without an
+    // editor (a list's first showing) joins the change before it. Only a
+    // visit or an order can have changed the area since the last note.
+    bool ordered = rules.put_in_order != nullptr && rules.put_in_order();
+    if (rules.change_kind != nullptr && (!change.empty() || ordered))
       note_area_change(change);
     change.clear();
     int count = list_parts::rows_in(rows);

@@ -21,6 +21,12 @@ void record_rows(std::string &text, const record *head,
     util.add_list_line(text, p->vnum, name_of(*p));
 }
 
+// Whether the rows last built had to sort their list first.
+bool sorted_for_rows = false;
+bool rows_sorted_their_list() {
+  return sorted_for_rows;
+}
+
 // The rows of a list sorted by vnum as it is shown. A list that is in
 // order already, as on every return from an editor that moved no vnum,
 // costs one walk: the rows are built while the order is checked, and only
@@ -29,9 +35,11 @@ template <typename record>
 void sorted_record_rows(std::string &text, record *&head,
                         const char *(*name_of)(const record &)) {
   util_class util;
+  sorted_for_rows = false;
   for (const record *p = head; p != nullptr; p = p->next) {
     util.add_list_line(text, p->vnum, name_of(*p));
     if (p->next != nullptr && p->next->vnum < p->vnum) {
+      sorted_for_rows = true;
       sort_by_vnum(head);
       text.clear();
       record_rows(text, head, name_of);
@@ -105,6 +113,7 @@ list_rules<mob_class, area_class> mobile_rules() {
   rules.destroy = destroy_mobile;
   rules.change_kind = "Mobile";
   rules.name_in_change = vnum_in_change<mob_class>;
+  rules.put_in_order = rows_sorted_their_list;
   return rules;
 }
 
@@ -154,6 +163,7 @@ list_rules<obj_class, area_class> object_rules() {
   rules.destroy = destroy_object;
   rules.change_kind = "Object";
   rules.name_in_change = vnum_in_change<obj_class>;
+  rules.put_in_order = rows_sorted_their_list;
   return rules;
 }
 
@@ -224,6 +234,7 @@ list_rules<room_class, area_class> room_rules() {
   rules.destroy = destroy_room;
   rules.change_kind = "Room";
   rules.name_in_change = vnum_in_change<room_class>;
+  rules.put_in_order = rows_sorted_their_list;
   return rules;
 }
 
