@@ -9,6 +9,8 @@
 #include "area/area_file.h"
 #include "area/lifecycle.h"
 #include "area/undo_history.h"
+#include "area/world.h"
+#include "area/world_updates.h"
 #include "editors/area_edit_menu.h"
 #include "tests/editors/editor_fixture.h"
 
@@ -165,6 +167,35 @@ TEST_F(undo_keys_test, a_list_shows_the_area_as_the_undo_left_it) {
   expect_note(" Undone: Edit Mobile #4200");
   EXPECT_EQ(headless_text_at(13, 8, static_cast<int>(row.size()) + 1),
             row + " ");
+}
+
+// Beside the files of area.lst: the references of another file that a
+// re-vnum would update at the next save go and come with the re-vnum.
+TEST_F(undo_keys_test, a_revnum_takes_its_updates_of_other_files_along) {
+  area.close_area();
+  copy_world_fixture();
+  FILE *stream = fopen("city.are", "r");
+  ASSERT_NE(stream, nullptr);
+  parse_failure failure;
+  ASSERT_TRUE(read_opened_area(area, "city.are", stream, failure));
+  std::string before = state();
+  const std::string harbour = read_file("harbour.are");
+  // Hundred 30 to 31, the harbour's references updated (Y).
+  run_menu(joined(to_options, {'2', '1', '3', '1', enter, 'V', 'y', esc, esc}));
+  ASSERT_TRUE(world_updates_pending());
+  std::string after = state();
+
+  run_menu({ctrl_z, esc});
+  EXPECT_FALSE(world_updates_pending());
+  EXPECT_EQ(state(), before);
+  run_menu({ctrl_y, esc});
+  EXPECT_TRUE(world_updates_pending());
+  EXPECT_EQ(state(), after);
+  // Undone again and saved, the other file stays as it was.
+  run_menu({ctrl_z, esc});
+  ASSERT_TRUE(save_current_area(area));
+  EXPECT_EQ(read_file("harbour.are"), harbour);
+  clear_world();
 }
 
 } // namespace
