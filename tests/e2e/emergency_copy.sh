@@ -80,11 +80,20 @@ keys "$session" Escape Enter
 status=$(wait_exit "$session") || exit 1
 [ "$status" == "0" ] || fail "$session: Exit ended with status $status"
 
-# --- SIGTERM inside the area edit menu: the visit alone counts.
+# --- SIGTERM inside the area edit menu after a mobile was made there:
+# the visit's work counts before the main menu knows of it.
 start_run edit
 load_demo_area edit
 keys edit Down Enter
 wait_for edit "the area edit menu" screen_has "Edit Mobiles"
+keys edit Down Enter
+wait_for edit "the mobile list" screen_has "Press 'C' to Create a Mobile"
+keys edit c
+wait_for edit "the new mobile's editor" check_text 2 1 "Vnum: 4209"
+keys edit Escape
+wait_for edit "the new mobile listed" screen_has "#4209:"
+keys edit Escape
+wait_for edit "the area edit menu again" screen_has "Edit Mobiles"
 pid=$(program_pid edit) || exit 1
 kill -TERM "$pid"
 status=$(wait_exit edit) || exit 1
@@ -94,8 +103,26 @@ normal_screen_has "areaforge: unsaved work written to HARBOUR.SAV" ||
   fail "edit: no line about the emergency copy"
 cmp -s "$e2e_work/edit/world/HARBOUR.ARE" "$demo_area" ||
   fail "edit: the area file was changed"
-cmp -s "$e2e_work/edit/world/HARBOUR.SAV" "$e2e_work/edit/world/HARBOUR.TLV" ||
-  fail "edit: the emergency copy is not the area as loaded"
+grep -q '^#4209$' "$e2e_work/edit/world/HARBOUR.SAV" ||
+  fail "edit: the emergency copy lacks the new mobile"
+
+# --- SIGTERM in the area edit menu after a visit that changed nothing:
+# nothing to keep.
+start_run looked
+load_demo_area looked
+keys looked Down Enter
+wait_for looked "the area edit menu" screen_has "Edit Mobiles"
+keys looked Down Enter
+wait_for looked "the mobile list" screen_has "Press 'C' to Create a Mobile"
+keys looked Escape
+wait_for looked "the area edit menu again" screen_has "Edit Mobiles"
+pid=$(program_pid looked) || exit 1
+kill -TERM "$pid"
+status=$(wait_exit looked) || exit 1
+[ "$status" == "143" ] || fail "looked: ended with status $status, not 143"
+check_restored looked
+normal_screen_has "areaforge:" && fail "looked: a line on standard error"
+only_files "$e2e_work/looked/world" HARBOUR.ARE HARBOUR.TLV
 
 # --- SIGHUP at the main menu right after a load: nothing to keep.
 start_run loaded

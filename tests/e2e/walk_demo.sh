@@ -33,10 +33,9 @@ wait_for walk "the tavern to the east" screen_has "[4206] The Salted Eel"
 type_line walk "quit"
 wait_for walk "the main menu after quit" main_menu_with_bar 4
 
-# Walk-through counts as a change: Exit asks, N leaves with status 0.
+# A walk that changed nothing leaves the area as loaded: Exit asks
+# nothing and leaves with status 0.
 keys walk Escape Enter
-wait_for walk "the exit question" screen_has "Save Current Area First(Y/N)?"
-keys walk n
 status=$(wait_exit walk)
 [ "$status" == "0" ] || fail "walk: Exit ended with status $status"
 check_restored walk

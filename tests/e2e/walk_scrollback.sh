@@ -65,8 +65,9 @@ screen_has "[4200] The Harbour Gate" || fail "back: look printed no room"
 
 type_line back "quit"
 wait_for back "the main menu after quit" main_menu_with_bar 4
+# Looking changes nothing.
 wait_for back "the row after the walk" status_row_shows \
-  " HARBOUR.ARE  area 42  modified"
+  " HARBOUR.ARE  area 42"
 
 keys back Up Enter
 wait_for back "the saved row" check_text 25 1 " Saved HARBOUR.ARE ("

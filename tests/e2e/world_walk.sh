@@ -398,10 +398,8 @@ wait_for $run "back in the saved square" view_after south \
   " [6100] The Town Square <city>" "[Exits: north] "
 type_line $run "quit"
 wait_for $run "the main menu after the second walk" main_menu_with_bar 4
+# The walk changed nothing: Exit asks nothing.
 keys $run Down Down Down Enter
-wait_for $run "the save question at Exit" \
-  screen_has "Save Current Area First(Y/N)?"
-keys $run n
 status=$(wait_exit $run) || exit 1
 [ "$status" == "0" ] || fail "$run: Exit ended with status $status, not 0"
 echo "PASS: a new area linked into a world of files, re-vnummed with their references, saved into area.lst and checked"
