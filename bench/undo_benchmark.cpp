@@ -1,9 +1,9 @@
 // The history of changes on generated areas of N records (a fifth each
 // mobiles, objects and rooms, two fifths resets): taking a change of one
 // record, undoing and redoing it, a room made at the head and then put in
-// its place by a list's sort, and the memory that the shadow and 100
-// changes of one record hold. Compare N = 30,000 with 100,000, the area
-// of the large-area latency test.
+// its place by a list's sort, the shadow taken at a load, and the memory
+// that the shadow and 100 changes of one record hold. Compare N = 30,000 with
+// 100,000, the area of the large-area latency test.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -143,6 +143,13 @@ void undo_room_put_in_place(benchmark::State &state) {
   }
 }
 
+// The shadow taken at each load and create: a copy of every record.
+void undo_start(benchmark::State &state) {
+  loaded_area loaded(state);
+  for (auto _ : state)
+    start_area_history(loaded.area, true);
+}
+
 // What the shadow holds beside the area, and what 100 changes of one
 // record each add to it, in megabytes (the heap in use, as glibc counts
 // it).
@@ -186,6 +193,7 @@ BENCHMARK(undo_room_put_in_place)
     ->Arg(30000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(undo_start)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(undo_memory)
     ->Arg(30000)
     ->Arg(100000)
