@@ -126,9 +126,8 @@ check_text 25 1 "<1000hp 1000ma 1000mv > " || fail "walk: no prompt below"
 e2e_verbose=0
 type_line walk "quit"
 wait_for walk "the main menu after quit" main_menu_with_bar 4
+# The map changed nothing: Exit asks nothing.
 keys walk Escape Enter
-wait_for walk "the exit question" screen_has "Save Current Area First(Y/N)?"
-keys walk n
 status=$(wait_exit walk)
 [ "$status" == "0" ] || fail "walk: Exit ended with status $status"
 check_restored walk
