@@ -13,6 +13,7 @@
 #include "area/world.h"
 #include "area/world_lists.h"
 #include "area/world_updates.h"
+#include "console/console.h"
 
 namespace {
 
@@ -508,7 +509,27 @@ void take_shadow() {
   history.updates = planned_updates();
 }
 
+// A change noted to be compared once its screen is shown (see
+// note_area_change_later).
+std::optional<std::string> later_label;
+
+void compare_later_change() {
+  if (!later_label)
+    return;
+  std::string label = std::move(*later_label);
+  later_label.reset();
+  note_area_change(label);
+}
+
 } // namespace
+
+void note_area_change_later(const std::string &label) {
+  compare_later_change();
+  if (history.area == nullptr)
+    return;
+  later_label = label;
+  console_before_next_wait(compare_later_change);
+}
 
 void start_area_history(area_class &area, bool saved) {
   forget_area_history();
@@ -519,6 +540,7 @@ void start_area_history(area_class &area, bool saved) {
 }
 
 void forget_area_history() {
+  later_label.reset();
   history.area = nullptr;
   history.undo.clear();
   history.redo.clear();
@@ -542,6 +564,7 @@ void forget_history_of(const area_class &area) {
 }
 
 bool note_area_change(const std::string &label) {
+  compare_later_change();
   if (history.area == nullptr)
     return false;
   area_change change = differences();
@@ -594,10 +617,12 @@ bool redo_area_change(std::string &label) {
 }
 
 void note_area_saved() {
+  compare_later_change();
   history.saved_state = history.state;
 }
 
 void note_world_updates_written() {
+  compare_later_change();
   if (history.area == nullptr)
     return;
   for (area_change &change : history.undo)
@@ -608,10 +633,12 @@ void note_world_updates_written() {
 }
 
 bool area_as_saved() {
+  compare_later_change();
   return history.area == nullptr || history.state == history.saved_state;
 }
 
 bool area_change_under_way() {
+  compare_later_change();
   if (history.area == nullptr)
     return false;
   area_change change = differences();
@@ -619,9 +646,11 @@ bool area_change_under_way() {
 }
 
 size_t undo_depth() {
+  compare_later_change();
   return history.undo.size();
 }
 
 size_t redo_depth() {
+  compare_later_change();
   return history.redo.size();
 }

@@ -34,6 +34,12 @@ void forget_history_of(const area_class &area);
 // from it. False when nothing differs.
 bool note_area_change(const std::string &label);
 
+// The same, once the next screen is shown and before it waits for a key:
+// the comparison then follows the redraw instead of holding it back.
+// Every other operation of the history first makes a comparison still
+// waiting.
+void note_area_change_later(const std::string &label);
+
 // Take the area back to the state before the last change, or forward to
 // the state after the change last undone; true with its name, false when
 // there is none.

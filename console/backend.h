@@ -15,6 +15,8 @@ void backend_start();
 void backend_stop();
 // Shows what changed, then waits for one key.
 int backend_read_key();
+// Shows what changed, without waiting.
+void backend_show();
 void backend_wait_seconds(int seconds);
 
 #endif

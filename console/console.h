@@ -87,6 +87,11 @@ void console_drop_pending_scan();
 // Runs the action once, right after the next key arrives and before the
 // screen that reads it acts on it; null cancels an action still waiting.
 void console_after_next_key(void (*action)());
+// Runs the action once, when the next key is waited for: after the screen
+// as drawn has been shown, before the wait. Work that can follow the
+// redraw goes here, so that a key's answer is not held back by it; null
+// cancels an action still waiting.
+void console_before_next_wait(void (*action)());
 
 // Reads a line with echo at the cursor: printable keys are shown and kept
 // (at most max_length), Backspace removes the last one, Enter ends the line

@@ -23,8 +23,15 @@ bool keeping = false;
 
 } // namespace
 
-void backend_start() { started = true; }
-void backend_stop() { started = false; }
+void backend_start() {
+  started = true;
+}
+void backend_stop() {
+  started = false;
+}
+
+// The cells are the screen: nothing is waiting to be shown.
+void backend_show() {}
 
 int backend_read_key() {
   if (key_observer != nullptr)
@@ -44,7 +51,9 @@ int backend_read_key() {
   return key;
 }
 
-void backend_wait_seconds(int seconds) { seconds_waited += seconds; }
+void backend_wait_seconds(int seconds) {
+  seconds_waited += seconds;
+}
 
 void headless_reset() {
   script.clear();
@@ -72,16 +81,22 @@ void headless_extended_key(int scan_code) {
   script.push_back(extended_key_flag | (scan_code & 0xff));
 }
 
-int headless_keys_left() { return static_cast<int>(script.size()); }
+int headless_keys_left() {
+  return static_cast<int>(script.size());
+}
 
 void headless_set_key_observer(void (*observer)()) {
   keeping = false;
   key_observer = observer;
 }
 
-void headless_drop_kept_screen() { keeping = false; }
+void headless_drop_kept_screen() {
+  keeping = false;
+}
 
-bool headless_keeps_screen() { return keeping; }
+bool headless_keeps_screen() {
+  return keeping;
+}
 
 screen_cell headless_cell(int column, int row) {
   if (!keeping || row < 1 || row > screen_rows || column < 1 ||
@@ -96,9 +111,15 @@ void headless_read_screen(screen_cell *cells) {
       *cells++ = headless_cell(column, row);
 }
 
-const std::string &headless_transcript() { return transcript_text(); }
-int headless_seconds_waited() { return seconds_waited; }
-bool headless_started() { return started; }
+const std::string &headless_transcript() {
+  return transcript_text();
+}
+int headless_seconds_waited() {
+  return seconds_waited;
+}
+bool headless_started() {
+  return started;
+}
 
 std::string headless_row_text(int row) {
   std::string line;

@@ -21,6 +21,7 @@ int pending_scan = -1;
 bool word_wrap = false;
 finished_row_keeper row_keeper = nullptr;
 void (*next_key_action)() = nullptr;
+void (*before_wait_action)() = nullptr;
 
 bool keep_transcript = false;
 std::string transcript;
@@ -253,11 +254,21 @@ void console_after_next_key(void (*action)()) {
   next_key_action = action;
 }
 
+void console_before_next_wait(void (*action)()) {
+  before_wait_action = action;
+}
+
 int console_get_key() {
   if (pending_scan >= 0) {
     int scan = pending_scan;
     pending_scan = -1;
     return scan;
+  }
+  if (before_wait_action != nullptr) {
+    void (*action)() = before_wait_action;
+    before_wait_action = nullptr;
+    backend_show();
+    action();
   }
   int key = backend_read_key();
   if (next_key_action != nullptr) {
@@ -353,4 +364,5 @@ void console_reset_state() {
   word_wrap = false;
   row_keeper = nullptr;
   next_key_action = nullptr;
+  before_wait_action = nullptr;
 }

@@ -647,6 +647,11 @@ void backend_stop() {
     end_by_signal(pending);
 }
 
+void backend_show() {
+  if (running)
+    draw_screen();
+}
+
 int backend_read_key() {
   if (!running)
     return read_key_without_screen();

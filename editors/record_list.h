@@ -161,7 +161,7 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
     // visit or an order can have changed the area since the last note.
     bool ordered = rules.put_in_order != nullptr && rules.put_in_order();
     if (rules.change_kind != nullptr && (!change.empty() || ordered))
-      note_area_change(change);
+      note_area_change_later(change);
     change.clear();
     int count = list_parts::rows_in(rows);
     if (!rules.remembers_row)

@@ -61,6 +61,36 @@ TEST_F(screen_test, extended_keys_arrive_as_zero_and_scan_code) {
   EXPECT_THROW(console_get_key(), headless_script_exhausted);
 }
 
+// Work put off to the next wait runs once, before that wait and after the
+// key before it was handed out: not for the scan code of an extended key,
+// which waits for nothing, and not again at the wait after.
+int waits_seen = 0;
+void count_wait() {
+  waits_seen++;
+}
+
+TEST_F(screen_test, work_before_the_next_wait_runs_once) {
+  waits_seen = 0;
+  press({extended(key_up), 'a', 'b'});
+  EXPECT_EQ(console_get_key(), 0);
+  console_before_next_wait(count_wait);
+  EXPECT_EQ(console_get_key(), key_up);
+  EXPECT_EQ(waits_seen, 0);
+  EXPECT_EQ(console_get_key(), 'a');
+  EXPECT_EQ(waits_seen, 1);
+  EXPECT_EQ(console_get_key(), 'b');
+  EXPECT_EQ(waits_seen, 1);
+  // A script that runs out still does the work first; null cancels.
+  console_before_next_wait(count_wait);
+  EXPECT_THROW(console_get_key(), headless_script_exhausted);
+  EXPECT_EQ(waits_seen, 2);
+  console_before_next_wait(count_wait);
+  console_before_next_wait(nullptr);
+  press({'c'});
+  EXPECT_EQ(console_get_key(), 'c');
+  EXPECT_EQ(waits_seen, 2);
+}
+
 TEST_F(screen_test, read_line_echoes_and_edits) {
   console_print("> ");
   press({'l', 'o', 'x', 8, 'o', extended(key_left), 'k', 13});
