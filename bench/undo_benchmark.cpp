@@ -20,45 +20,9 @@
 #include "area/records.h"
 #include "area/undo_history.h"
 #include "area/world.h"
+#include "bench/generated_area.h"
 
 namespace {
-
-// The mix of the large-area latency test: n mobiles, n objects, n rooms
-// of thirteen-line descriptions and 2n resets, each list in shuffled vnum
-// order, so that after the load's sort the records lie scattered in
-// memory as an edited area's do.
-std::string generated_file(int n) {
-  std::vector<int> vnums(static_cast<size_t>(n));
-  for (int i = 0; i < n; i++)
-    vnums[static_cast<size_t>(i)] = i + 1;
-  std::mt19937 random(12345);
-  std::string text = "#AREA {1 50} Undo Area~\n\n#MOBILES\n";
-  std::shuffle(vnums.begin(), vnums.end(), random);
-  for (int v : vnums)
-    text += "#" + std::to_string(v) +
-            "\nguard~\na guard~\nA guard stands here.\n~\nHe looks bored.\n~\n"
-            "1 0 0 S\n5 0 0 0d0+0 0d0+0\n0 0\n8 8 1\n";
-  text += "#0\n\n#OBJECTS\n";
-  std::shuffle(vnums.begin(), vnums.end(), random);
-  for (int v : vnums)
-    text += "#" + std::to_string(v) +
-            "\nsword~\na sword~\nA sword lies here.~\n~\n5 0 8193\n0 1 6 3\n"
-            "10 1000 0\nA\n18 2\nE\nsword~\nIt is sharp.\n~\n";
-  text += "#0\n\n#ROOMS\n";
-  std::shuffle(vnums.begin(), vnums.end(), random);
-  std::string description = "An ordinary room.\n";
-  for (int line = 0; line < 12; line++)
-    description += "The walls of this ordinary room are bare and grey, and "
-                   "the floor is swept clean.\n";
-  for (int v : vnums)
-    text += "#" + std::to_string(v) + "\nA Room~\n" + description +
-            "~\n0 0 1\nD0\n~\n~\n0 0 " + std::to_string(v % n + 1) + "\nS\n";
-  text += "#0\n\n#RESETS\n";
-  for (int v : vnums)
-    text += "M 0 " + std::to_string(v) + " 1 " + std::to_string(v) + "\nO 0 " +
-            std::to_string(v) + " 1 " + std::to_string(v) + "\n";
-  return text + "S\n\n#SHOPS\n0\n\n#SPECIALS\nS\n\n#$\n";
-}
 
 // The area loaded as "Load an Area" loads it, in a folder of its own.
 class loaded_area {
@@ -73,7 +37,7 @@ public:
     folder = pattern;
     {
       FILE *out = fopen("town.are", "w");
-      std::string text = generated_file(state.range(0) / 5);
+      std::string text = generated_area(state.range(0) / 5, true);
       fwrite(text.data(), 1, text.size(), out);
       fclose(out);
     }
