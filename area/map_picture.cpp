@@ -252,7 +252,7 @@ struct panel {
 };
 
 std::string level_name(int32_t part, int32_t level) {
-  std::string name = "Part " + std::to_string(part + 1) + ": ";
+  std::string name = "Region " + std::to_string(part + 1) + ": ";
   if (level == 0)
     return name + "ground level";
   int32_t steps = level > 0 ? level : -level;

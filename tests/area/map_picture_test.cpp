@@ -128,9 +128,9 @@ TEST_F(map_picture_test, rooms_stand_by_their_exits_in_panels) {
   EXPECT_EQ(loft_x, pier_x);
   EXPECT_LT(loft_y, pier_y);
   // The up level above the ground level; the altar is a part of its own.
-  size_t up = picture.find(">Part 1: 1 level up</text>");
-  size_t ground = picture.find(">Part 1: ground level</text>");
-  size_t altar = picture.find(">Part 2: ground level</text>");
+  size_t up = picture.find(">Region 1: 1 level up</text>");
+  size_t ground = picture.find(">Region 1: ground level</text>");
+  size_t altar = picture.find(">Region 2: ground level</text>");
   ASSERT_NE(up, std::string::npos);
   ASSERT_NE(ground, std::string::npos);
   ASSERT_NE(altar, std::string::npos);
