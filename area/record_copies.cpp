@@ -59,38 +59,12 @@ bool same_shop(const shop_entry *a, const shop_entry *b) {
          a->open_hour == b->open_hour && a->close_hour == b->close_hour;
 }
 
-extra_desc *copy_extra_descriptions(const extra_desc *from) {
-  extra_desc *head = nullptr;
-  extra_desc **tail = &head;
-  for (; from != nullptr; from = from->next) {
-    extra_desc *copy = new extra_desc();
-    copy->keywords = copy_text(from->keywords);
-    copy->description = copy_text(from->description);
-    *tail = copy;
-    tail = &copy->next;
-  }
-  return head;
-}
-
 bool same_extra_descriptions(const extra_desc *a, const extra_desc *b) {
   for (; a != nullptr && b != nullptr; a = a->next, b = b->next)
     if (!same_text(a->keywords, b->keywords) ||
         !same_text(a->description, b->description))
       return false;
   return a == b;
-}
-
-apply_entry *copy_applies(const apply_entry *from) {
-  apply_entry *head = nullptr;
-  apply_entry **tail = &head;
-  for (; from != nullptr; from = from->next) {
-    apply_entry *copy = new apply_entry();
-    copy->location = from->location;
-    copy->modifier = from->modifier;
-    *tail = copy;
-    tail = &copy->next;
-  }
-  return head;
 }
 
 bool same_applies(const apply_entry *a, const apply_entry *b) {
@@ -107,6 +81,32 @@ bool same_exit(const exit_entry &a, const exit_entry &b) {
 }
 
 } // namespace
+
+extra_desc *copy_extra_descriptions(const extra_desc *from) {
+  extra_desc *head = nullptr;
+  extra_desc **tail = &head;
+  for (; from != nullptr; from = from->next) {
+    extra_desc *copy = new extra_desc();
+    copy->keywords = copy_text(from->keywords);
+    copy->description = copy_text(from->description);
+    *tail = copy;
+    tail = &copy->next;
+  }
+  return head;
+}
+
+apply_entry *copy_applies(const apply_entry *from) {
+  apply_entry *head = nullptr;
+  apply_entry **tail = &head;
+  for (; from != nullptr; from = from->next) {
+    apply_entry *copy = new apply_entry();
+    copy->location = from->location;
+    copy->modifier = from->modifier;
+    *tail = copy;
+    tail = &copy->next;
+  }
+  return head;
+}
 
 mob_class *unlinked_copy(const mob_class &from) {
   mob_class *copy = made_alone(mob_list, from.vnum);

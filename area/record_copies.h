@@ -16,6 +16,9 @@ help_class *unlinked_copy(const help_class &from);
 reset_class *unlinked_copy(const reset_class &from);
 kept_shop_line *unlinked_copy(const kept_shop_line &from);
 kept_special_line *unlinked_copy(const kept_special_line &from);
+// A new list of copies of each, in its order, texts copied too.
+extra_desc *copy_extra_descriptions(const extra_desc *from);
+apply_entry *copy_applies(const apply_entry *from);
 
 // Frees a record that no list holds, without the walk of its list that a
 // plain delete makes to unlink it.

@@ -106,19 +106,6 @@ void extra_description_rows(std::string &rows, const extra_desc *head) {
   }
 }
 
-void copy_extra_descriptions(extra_desc *&to, const extra_desc *from) {
-  extra_desc **tail = &to;
-  while (*tail != nullptr)
-    tail = &(*tail)->next;
-  for (const extra_desc *e = from; e != nullptr; e = e->next) {
-    extra_desc *made = new extra_desc;
-    made->keywords = copy_text(e->keywords);
-    made->description = copy_text(e->description);
-    *tail = made;
-    tail = &made->next;
-  }
-}
-
 int16_t extra_description_editor(extra_desc &extra, int16_t frame_colour,
                                  int16_t hilite_colour) {
   return run_in_window(extra, extra_window(frame_colour, hilite_colour),

@@ -24,8 +24,4 @@ int16_t extra_description_editor(extra_desc &extra, int16_t frame_colour,
 // The rows of the list: the keywords of each, in list order.
 void extra_description_rows(std::string &rows, const extra_desc *head);
 
-// Appends to a list a copy of each of another's, in its order, with own
-// copies of the keywords and descriptions.
-void copy_extra_descriptions(extra_desc *&to, const extra_desc *from);
-
 #endif

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "area/item_types.h"
+#include "area/record_copies.h"
 #include "area/texts.h"
 #include "editors/applies.h"
 #include "editors/editor_screen.h"
@@ -176,16 +177,7 @@ void copy_object(obj_class &copy, const obj_class &edited) {
   copy.weight = edited.weight;
   copy.cost = edited.cost;
   copy.cost_per_day = edited.cost_per_day;
-  apply_entry **tail = &copy.applies;
-  while (*tail != nullptr)
-    tail = &(*tail)->next;
-  for (const apply_entry *apply = edited.applies; apply != nullptr;
-       apply = apply->next) {
-    apply_entry *made = new apply_entry;
-    made->location = apply->location;
-    made->modifier = apply->modifier;
-    *tail = made;
-    tail = &made->next;
-  }
-  copy_extra_descriptions(copy.extra_descriptions, edited.extra_descriptions);
+  append_node(copy.applies, copy_applies(edited.applies));
+  append_node(copy.extra_descriptions,
+              copy_extra_descriptions(edited.extra_descriptions));
 }

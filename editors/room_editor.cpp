@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "area/record_copies.h"
 #include "area/texts.h"
 #include "editors/editor_screen.h"
 #include "editors/exit_editor.h"
@@ -148,5 +149,6 @@ void copy_room(room_class &copy, const room_class &edited) {
   replace_text(copy.description, edited.description);
   copy.room_flags = edited.room_flags;
   copy.sector_type = edited.sector_type;
-  copy_extra_descriptions(copy.extra_descriptions, edited.extra_descriptions);
+  append_node(copy.extra_descriptions,
+              copy_extra_descriptions(edited.extra_descriptions));
 }

@@ -145,13 +145,6 @@ std::string saved_row_text(const char *file_name, long long bytes) {
   return around_name(" Saved ", file_name, after);
 }
 
-std::string check_counts_text(const check_counts &counts) {
-  std::string text;
-  for (const coloured_part &part : counts_parts(counts))
-    text += part.text;
-  return text;
-}
-
 status_row::status_row(const area_class &area, bool just_saved,
                        const check_counts *counts) {
   console_read_cells(1, screen_rows, screen_columns, screen_rows, under);

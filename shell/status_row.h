@@ -16,14 +16,13 @@ std::string status_row_text(const area_class &area, bool modified);
 std::string saved_row_text(const char *file_name, long long bytes);
 
 // What the check after the last save found, for the row's tail while the
-// area stays as saved.
+// area stays as saved: "  2 errors, 5 warnings  F2" ("1 error", a count of
+// none left out, nothing when both are none).
 struct check_counts {
   int errors = 0;
   int warnings = 0;
 };
-// "  2 errors, 5 warnings  F2" ("1 error", a count of 0 left out), or ""
-// when there is nothing to say.
-std::string check_counts_text(const check_counts &counts);
+
 // "9,454" for 9454.
 std::string with_thousands(long long number);
 
