@@ -956,6 +956,24 @@ bool has_records(const world_file &file) {
   return false;
 }
 
+// The server opens an area.lst name exactly as written: the open area
+// stands where area.lst names it in any letter case, but a name that
+// matches it only so is a file the server does not find.
+void note_open_name_case(const world_file &file, const char *open_name,
+                         finding_list &found) {
+  if (!file.listed || open_name == nullptr)
+    return;
+  std::string listed = plain_name(file.name);
+  if (listed == open_name || access(listed.c_str(), F_OK) == 0)
+    return;
+  std::string why = "does not exist";
+  if (access(open_name, F_OK) == 0)
+    why += std::string(" (there is ") + open_name +
+           "; the server matches names exactly)";
+  found.add(stage::reading, file.order, area_list_name, file.listed_line,
+            "names " + file.name + ", which " + why);
+}
+
 // The files area.lst names up to "$" as the world read them; problems
 // with the list itself are findings. False when it cannot be read.
 bool listed_files(const area_world &checked, std::vector<world_file> &files,
@@ -1044,6 +1062,21 @@ world_check_result check_folder(const char *open_name) {
   finding_list found;
   std::vector<world_file> files;
   bool listed = listed_files(checked, files, found);
+  for (const world_file &file : files)
+    if (file.in_memory)
+      note_open_name_case(file, open_name, found);
+  // The open area that area.lst does not name yet is checked too, as the
+  // server would see it once named: after the files it names.
+  bool open_unlisted = checked.list_read && !checked.open_listed &&
+                       open_name != nullptr && *open_name != '\0';
+  if (open_unlisted) {
+    world_file open;
+    open.name = open_name;
+    open.order = files.size() + 1;
+    open.source = checked.files[checked.open_index].get();
+    open.in_memory = true;
+    files.push_back(std::move(open));
+  }
   run_check(files, result, found, listed);
   int distinct = 0;
   for (const world_file &file : files) {
@@ -1062,15 +1095,26 @@ world_check_result check_folder(const char *open_name) {
   }
   std::vector<named_file> listed_names;
   for (const world_file &file : files)
-    listed_names.emplace_back(file.name);
+    if (file.listed)
+      listed_names.emplace_back(file.name);
   size_t order = files.size() + 1;
-  for (const std::string &name : list_area_files()) {
+  std::vector<std::string> unnamed = list_area_files();
+  // Not written yet, the open area is no file of the folder, but it is
+  // one area.lst does not name.
+  if (open_unlisted && std::find(unnamed.begin(), unnamed.end(),
+                                 std::string(open_name)) == unnamed.end())
+    unnamed.insert(std::lower_bound(unnamed.begin(), unnamed.end(),
+                                    std::string(open_name)),
+                   open_name);
+  for (const std::string &name : unnamed) {
     named_file identity(name);
     bool named = std::find(listed_names.begin(), listed_names.end(),
                            identity) != listed_names.end();
     if (!named)
-      found.add(stage::warning, order++, name, 0,
-                "area.lst does not name this file");
+      found.add(stage::warning,
+                open_unlisted && name == files.back().name ? files.back().order
+                                                           : order++,
+                name, 0, "area.lst does not name this file");
   }
   found.hand_over(result, distinct);
   name_unsaved_records(files, result);

@@ -41,13 +41,15 @@ const window_layout header_window = {
     {5, 13, 11}};
 
 // The number as it stood before the last key: a new one whose hundred
-// another file of the world uses is taken only when the user says so.
+// another file of the world uses is taken only when the user says so, and
+// a refused one gives the old number back (never -1, which would close
+// the area).
 int16_t number_before = -1;
 
 void check_new_number(area_class &area) {
   if (area.area_number != number_before && area.area_number >= 0 &&
       !may_use_area_number(area.area_number))
-    area.area_number = -1;
+    area.area_number = number_before;
   number_before = area.area_number;
 }
 

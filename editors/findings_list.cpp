@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "area/records.h"
+#include "area/undo_history.h"
 #include "editors/record_lists.h"
 #include "editors/shop_list.h"
 #include "ui/s_menu.h"
@@ -20,6 +21,7 @@ const unsigned char note_colour = 7;
 
 world_check_result kept_check;
 bool have_check = false;
+bool kept_as_saved = false; // the area was in the state of its file
 
 // The rows and their colours: the findings, then what could not be
 // checked.
@@ -136,6 +138,7 @@ const world_check_result &run_world_check(const area_class &area) {
   kept_check =
       area.is_open() ? check_open_area(area.file_name) : check_folder_world();
   have_check = true;
+  kept_as_saved = area.is_open() && area_as_saved();
   return kept_check;
 }
 
@@ -143,9 +146,14 @@ const world_check_result *last_world_check() {
   return have_check ? &kept_check : nullptr;
 }
 
+bool last_check_as_saved() {
+  return have_check && kept_as_saved;
+}
+
 void forget_world_check() {
   kept_check = world_check_result();
   have_check = false;
+  kept_as_saved = false;
 }
 
 // Why the finding opens nothing, or "" when it names a record of the

@@ -16,6 +16,10 @@ void findings_list_screen(area_class &area);
 const world_check_result &run_world_check(const area_class &area);
 // The last check run, or null when none has been since the last forget.
 const world_check_result *last_world_check();
+// True when the last check saw the area in the state of its file (as
+// loaded or saved), so that its counts are those of the area as it is
+// whenever it stands in that state again.
+bool last_check_as_saved();
 // A load, create or close starts again without one.
 void forget_world_check();
 

@@ -36,6 +36,12 @@ check_counts saved_counts;
 // What an undo or redo did stands over the status row until the next key.
 int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
                       const std::string &note, int16_t &bar) {
+  // A later check of the area as saved (F2) says what it finds now.
+  if (last_check_as_saved()) {
+    saved_counts.errors = last_world_check()->errors;
+    saved_counts.warnings = last_world_check()->warnings;
+    counts_valid = true;
+  }
   bool with_counts = counts_valid && area.is_open() && !unsaved_work;
   std::unique_ptr<status_row> status(
       new status_row(area, just_saved, with_counts ? &saved_counts : nullptr));

@@ -162,4 +162,70 @@ TEST_F(open_world_check_test, a_name_not_in_the_folder_joins_without_list) {
                                 "defines"));
 }
 
+// area.lst as given, one name a line, then "$".
+void write_area_list(const std::vector<std::string> &names) {
+  FILE *list = fopen("area.lst", "w");
+  ASSERT_NE(list, nullptr);
+  for (const std::string &name : names)
+    fprintf(list, "%s\n", name.c_str());
+  fputs("$\n", list);
+  fclose(list);
+}
+
+TEST_F(open_world_check_test, an_area_the_list_does_not_name_is_checked) {
+  write_area_list({"city.are", "forest.are"});
+  // A room no exit reaches and an exit into nothing, neither saved.
+  room_class *lonely = new room_class(4290);
+  lonely->exits[0].to_room = 4299;
+  for (bool saved : {false, true}) {
+    SCOPED_TRACE(saved);
+    if (!saved)
+      remove("harbour.are");
+    else
+      ASSERT_TRUE(write_area_file(area, "harbour.are"));
+    world_check_result result = check_open_area("harbour.are");
+    std::vector<std::string> found = lines(result);
+    EXPECT_TRUE(has(found, "harbour.are: room #4290: warning: room 4290 is "
+                           "reached by no exit"));
+    EXPECT_TRUE(has(found, "harbour.are: room #4290: error: exit north of "
+                           "room 4290 leads to room 4299, which no file "
+                           "defines"));
+    EXPECT_TRUE(has(found, "harbour.are: warning: area.lst does not name "
+                           "this file"));
+    EXPECT_EQ(result.files, 3);
+    // The forest's exit finds the pier of the area being built.
+    EXPECT_FALSE(has(found, "forest.are:15: error: exit south of room 5000 "
+                            "leads to room 4201, which no file defines"));
+    // The file on disk is no part of the world the server reads.
+    for (const std::string &line : lines(check_folder_world()))
+      EXPECT_EQ(line.find("room 4290"), std::string::npos) << line;
+  }
+}
+
+TEST_F(open_world_check_test, letter_case_of_a_listed_name_counts) {
+  write_area_list({"city.are", "Harbour.are", "forest.are"});
+  const std::string missing =
+      "area.lst:2: error: names Harbour.are, which does not exist (there is "
+      "harbour.are; the server matches names exactly)";
+  // The command line's check and the editor's say the same of it.
+  EXPECT_TRUE(has(lines(check_folder_world()), missing));
+  world_check_result result = check_open_area("harbour.are");
+  EXPECT_TRUE(has(lines(result), missing));
+  // The open area still stands where the list names it.
+  EXPECT_EQ(result.files, 3);
+  // ...and, as the server finds it under no name area.lst gives, so do
+  // both checks.
+  const std::string unnamed = "harbour.are: warning: area.lst does not name "
+                              "this file";
+  EXPECT_TRUE(has(lines(result), unnamed));
+  EXPECT_TRUE(has(lines(check_folder_world()), unnamed));
+  EXPECT_FALSE(has(lines(result), "forest.are:15: error: exit south of room "
+                                  "5000 leads to room 4201, which no file "
+                                  "defines"));
+  // Spelt as on disk, nothing is said of it.
+  write_area_list({"city.are", "harbour.are", "forest.are"});
+  for (const std::string &line : lines(check_open_area("harbour.are")))
+    EXPECT_EQ(line.find("Harbour.are"), std::string::npos) << line;
+}
+
 } // namespace

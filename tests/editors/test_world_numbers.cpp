@@ -50,13 +50,13 @@ TEST_F(world_numbers_test, the_header_asks_for_a_hundred_another_file_uses) {
   } cases[] = {
       {{'2', '3', '0', enter, 'n'},
        "\n   Area 30 is Used by\n   city.are. Use Anyway(Y/N)?",
-       -1},
+       41},
       {{'2', '3', '0', enter, 'y'},
        "\n   Area 30 is Used by\n   city.are. Use Anyway(Y/N)?",
        30},
       {{'2', '5', '0', enter, 'x'},
        "\n   Area 50 is Used by\n   forest.are. Use Anyway(Y/N)?",
-       -1},
+       41},
       // The window stays for another number.
       {{'2', '3', '0', enter, 'n', '2', '4', '3', enter},
        "\n   Area 30 is Used by\n   city.are. Use Anyway(Y/N)?",
@@ -72,7 +72,9 @@ TEST_F(world_numbers_test, the_header_asks_for_a_hundred_another_file_uses) {
     press(keys);
     area_header_window(area);
     EXPECT_EQ(headless_keys_left(), 0);
+    // A refused number keeps the one the area had: the area stays open.
     EXPECT_EQ(area.area_number, c.number);
+    EXPECT_TRUE(area.is_open());
     if (c.question != nullptr) {
       EXPECT_EQ(messages(), std::vector<std::string>{c.question});
     } else {

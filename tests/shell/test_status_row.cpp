@@ -8,10 +8,12 @@
 #include "area/area_class.h"
 #include "area/records.h"
 #include "area/world.h"
+#include "area/world_check.h"
 #include "console/files.h"
 #include "shell/main_menu.h"
 #include "shell/status_row.h"
 #include "tests/support/test_support.h"
+#include "ui/textwin.h"
 
 namespace {
 
@@ -336,6 +338,35 @@ TEST_F(status_row_test, exit_asks_about_the_errors_of_the_last_check) {
   press({down, down, 13, down, down, down, down, 13, 'y'});
   run_main_menu(area);
   EXPECT_EQ(headless_keys_left(), 0);
+}
+
+// The counts are those of the last check of the area as it stands: F2
+// after the world around it changed says what it finds now.
+TEST_F(status_row_test, a_later_check_gives_the_row_its_counts) {
+  auto counts = [](const world_check_result &result) {
+    auto counted = [](int n, const char *one) {
+      return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+    };
+    return "  " + counted(result.errors, "error") + ", " +
+           counted(result.warnings, "warning") + "  F2";
+  };
+  write_file("A.ARE", rooms_into_nothing);
+  write_file("area.lst", "A.ARE\n$\n");
+  load_only_file();
+  press({down, down, 13, down}); // saved, then the ordinary row
+  run_until_waiting();
+  world_check_result before = check_open_area("A.ARE");
+  EXPECT_EQ(headless_row_text(25), padded(" A.ARE  area 1" + counts(before)));
+  // Another file now defines room 999, and the exit leads somewhere.
+  write_file("B.ARE", "#AREA {All} B~\n\n#ROOMS\n#999\nEnd~\nC.\n~\n0 0 "
+                      "1\nD2\n~\n~\n0 0 100\nS\n#0\n\n#$\n");
+  write_file("area.lst", "A.ARE\nB.ARE\n$\n");
+  headless_reset();
+  press({extended(key_f2), 27});
+  run_until_waiting();
+  world_check_result now = check_open_area("A.ARE");
+  ASSERT_EQ(now.errors, before.errors - 1);
+  EXPECT_EQ(headless_row_text(25), padded(" A.ARE  area 1" + counts(now)));
 }
 
 } // namespace
