@@ -1,6 +1,8 @@
-// Re-vnum beside other files: the hundreds' marks, the question about
-// other files' references, and the save that patches their numbers in
-// place (byte for byte) before the area, all or nothing.
+// Re-vnum beside other files: the hundreds' marks, the question on a
+// hundred another file defines, a hundred shared with another file, the
+// question about other files' references, the save that patches their
+// numbers in place (byte for byte) before the area, all or nothing, and
+// an undo or redo after that save.
 #include <unistd.h>
 
 #include <cstdio>
