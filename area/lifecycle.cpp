@@ -210,10 +210,11 @@ bool save_current_area(area_class &area) {
   }
   // Other files' references moved by a re-vnum go first, all or none.
   bool updates_planned = world_updates_pending();
+  planned_world_updates written = planned_updates();
   if (!write_world_updates(area))
     return false;
   if (updates_planned)
-    note_world_updates_written();
+    note_world_updates_written(written);
   if (!save_area(area))
     return false;
   note_area_saved();

@@ -8,54 +8,70 @@
 namespace {
 
 // Visits every place where a vnum stands, in the order the hundreds are
-// collected: a record's own vnum always, a reference only above 0. A
+// collected, with the kind of record it names and whether it is the
+// record's own: a record's own vnum always, a reference only above 0. A
 // reset still at "(None)" names nothing, and moving its 0 would make it
 // name a real record.
 template <typename visit> void for_each_vnum(visit &&at) {
+  const reference_kind mobile = reference_kind::mobile,
+                       object = reference_kind::object,
+                       room = reference_kind::room;
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
-    at(mob->vnum);
+    at(mob->vnum, mobile, true);
   for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next) {
-    at(obj->vnum);
+    at(obj->vnum, object, true);
     // A key value beyond 32767 names no object: it stays as it is.
     int32_t &key = obj->values[item::container_key_value];
     if (obj->item_type == item::container && key > 0 && key <= INT16_MAX) {
       int16_t vnum = static_cast<int16_t>(key);
-      at(vnum);
+      at(vnum, object, false);
       key = vnum;
     }
   }
-  for (room_class *room = room_list; room != nullptr; room = room->next) {
-    at(room->vnum);
-    for (exit_entry &exit : room->exits) {
+  for (room_class *room_record = room_list; room_record != nullptr;
+       room_record = room_record->next) {
+    at(room_record->vnum, room, true);
+    for (exit_entry &exit : room_record->exits) {
       if (exit.to_room > 0)
-        at(exit.to_room);
+        at(exit.to_room, room, false);
       if (exit.key > 0)
-        at(exit.key);
+        at(exit.key, object, false);
     }
   }
-  auto reference = [&at](int16_t &value) {
+  auto reference = [&at](int16_t &value, reference_kind kind) {
     if (value > 0)
-      at(value);
+      at(value, kind, false);
   };
   for (reset_class *reset = mob_resets; reset != nullptr; reset = reset->next) {
-    reference(reset->arg1);
+    reference(reset->arg1, reset->command == 'M' ? mobile : object);
     if (reset->command == 'M')
-      reference(reset->arg3);
+      reference(reset->arg3, room);
   }
-  for (reset_class *list : {obj_resets, put_resets})
-    for (reset_class *reset = list; reset != nullptr; reset = reset->next) {
-      reference(reset->arg1);
-      reference(reset->arg3);
-    }
+  for (reset_class *reset = obj_resets; reset != nullptr; reset = reset->next) {
+    reference(reset->arg1, object);
+    reference(reset->arg3, room);
+  }
+  for (reset_class *reset = put_resets; reset != nullptr; reset = reset->next) {
+    reference(reset->arg1, object);
+    reference(reset->arg3, object);
+  }
   for (reset_class *list : {door_resets, random_resets})
     for (reset_class *reset = list; reset != nullptr; reset = reset->next)
-      reference(reset->arg1);
+      reference(reset->arg1, room);
   // Kept lines name their mobile as a reset does.
   for (kept_shop_line *kept = kept_shops; kept != nullptr; kept = kept->next)
-    reference(kept->keeper);
+    reference(kept->keeper, mobile);
   for (kept_special_line *kept = kept_specials; kept != nullptr;
        kept = kept->next)
-    reference(kept->vnum);
+    reference(kept->vnum, mobile);
+}
+
+// The value as the renumbering leaves it.
+int16_t moved_vnum(const revnum_table &table, const revnum_kept &kept,
+                   int16_t vnum, reference_kind kind, bool own) {
+  if (!own && kept.keeps(kind, vnum))
+    return vnum;
+  return map_vnum(table, vnum);
 }
 
 int entry_of(const revnum_table &table, int32_t hundred) {
@@ -82,7 +98,7 @@ int16_t vnum_hundred(int16_t vnum) {
 
 void collect_hundreds(revnum_table &table) {
   table.count = 0;
-  for_each_vnum([&table](int16_t &vnum) {
+  for_each_vnum([&table](int16_t &vnum, reference_kind, bool) {
     int16_t hundred = vnum_hundred(vnum);
     if (entry_of(table, hundred) >= 0 || table.count >= revnum_most_hundreds)
       return;
@@ -96,18 +112,22 @@ int16_t map_vnum(const revnum_table &table, int16_t vnum) {
   return static_cast<int16_t>(mapped(table, vnum));
 }
 
-bool revnum_makes_vnum_zero(const revnum_table &table) {
+bool revnum_makes_vnum_zero(const revnum_table &table,
+                            const revnum_kept &kept) {
   bool zero = false;
-  for_each_vnum([&](int16_t &vnum) {
-    int16_t moved = map_vnum(table, vnum);
+  for_each_vnum([&](int16_t &vnum, reference_kind kind, bool own) {
+    int16_t moved = moved_vnum(table, kept, vnum, kind, own);
     if (moved != vnum && moved <= 0)
       zero = true;
   });
   return zero;
 }
 
-void apply_revnum(area_class &area, const revnum_table &table) {
+void apply_revnum(area_class &area, const revnum_table &table,
+                  const revnum_kept &kept) {
   area.area_number =
       static_cast<int16_t>(mapped(table, area.area_number * 100) / 100);
-  for_each_vnum([&table](int16_t &vnum) { vnum = map_vnum(table, vnum); });
+  for_each_vnum([&](int16_t &vnum, reference_kind kind, bool own) {
+    vnum = moved_vnum(table, kept, vnum, kind, own);
+  });
 }

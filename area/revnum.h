@@ -5,6 +5,7 @@
 #define AREAFORGE_REVNUM_H
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "area/area_class.h"
 
@@ -17,6 +18,19 @@ struct revnum_table {
   int count = 0;
   int16_t old_hundreds[revnum_most_hundreds] = {};
   int16_t new_hundreds[revnum_most_hundreds] = {};
+};
+
+// The kinds of record a vnum names.
+enum class reference_kind : uint8_t { mobile, object, room };
+
+// References the renumbering leaves as they are, per kind of record they
+// name: beside other files, those naming another file's record. A
+// record's own vnum always moves.
+struct revnum_kept {
+  std::unordered_set<int16_t> vnums[3];
+  bool keeps(reference_kind kind, int16_t vnum) const {
+    return vnums[static_cast<int>(kind)].count(vnum) != 0;
+  }
 };
 
 // vnum / 100, the remainder dropped (toward zero).
@@ -36,11 +50,13 @@ int16_t map_vnum(const revnum_table &table, int16_t vnum);
 // True when the renumbering would turn a vnum it moves into 0 or less: a
 // record numbered 0 ends its block in the file, and a reference moved to
 // 0 names nothing any more.
-bool revnum_makes_vnum_zero(const revnum_table &table);
+bool revnum_makes_vnum_zero(const revnum_table &table,
+                            const revnum_kept &kept = revnum_kept());
 
 // Renumbers every record and reference, and the area number when its
 // hundred is in the table. Shops and special functions go with their
-// mobile. Nothing is sorted.
-void apply_revnum(area_class &area, const revnum_table &table);
+// mobile. The references kept stay. Nothing is sorted.
+void apply_revnum(area_class &area, const revnum_table &table,
+                  const revnum_kept &kept = revnum_kept());
 
 #endif

@@ -621,15 +621,24 @@ void note_area_saved() {
   history.saved_state = history.state;
 }
 
-void note_world_updates_written() {
+void note_world_updates_written(const planned_world_updates &written) {
   compare_later_change();
   if (history.area == nullptr)
     return;
+  // Every plan kept now starts from the files as written: an undo of the
+  // change that planned them plans the moves back, a redo plans them anew.
+  auto rebase = [&written](value_change<planned_world_updates> &updates) {
+    if (!updates.changed)
+      return;
+    updates.before = plan_after_written(updates.before, written);
+    updates.after = plan_after_written(updates.after, written);
+    updates.changed = !(updates.before == updates.after);
+  };
   for (area_change &change : history.undo)
-    change.updates = value_change<planned_world_updates>();
+    rebase(change.updates);
   for (area_change &change : history.redo)
-    change.updates = value_change<planned_world_updates>();
-  history.updates = planned_updates();
+    rebase(change.updates);
+  history.updates = plan_after_written(history.updates, written);
 }
 
 bool area_as_saved() {

@@ -15,6 +15,8 @@
 
 #include "area/area_class.h"
 
+struct planned_world_updates;
+
 // Changes kept for undo; older ones drop off.
 const size_t history_depth = 100;
 
@@ -48,9 +50,10 @@ bool redo_area_change(std::string &label);
 
 // The area as it stands was written to its file.
 void note_area_saved();
-// The updates planned for other files were written (they are no longer
-// planned, and an undo cannot take them back).
-void note_world_updates_written();
+// The updates planned for other files were written: they are no longer
+// planned, and an undo or redo across them plans what takes the files
+// back or forward again.
+void note_world_updates_written(const planned_world_updates &written);
 // True while the area is in the state of its file: as loaded or last
 // saved, also after undoing back to it; true without a history.
 bool area_as_saved();

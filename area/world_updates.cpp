@@ -48,8 +48,22 @@ struct open_vnums {
   }
 };
 
-// Calls at(file, reference, new vnum) for every reference of another file
-// that the table moves.
+// A record of the kind that a file other than the open area defines.
+bool defined_elsewhere(reference_kind kind, int16_t vnum) {
+  switch (kind) {
+  case reference_kind::mobile:
+    return world_mobile(vnum).found != nullptr;
+  case reference_kind::object:
+    return world_object(vnum).found != nullptr;
+  case reference_kind::room:
+    return world_room(vnum).found != nullptr;
+  }
+  return false;
+}
+
+// Calls at(file, reference, named, new vnum) for every reference of
+// another file that the table moves: one naming the open area's own
+// record, not a vnum that some other file defines as well.
 template <typename visit>
 void for_each_moving(const revnum_table &table, visit &&at) {
   open_vnums open;
@@ -58,7 +72,8 @@ void for_each_moving(const revnum_table &table, visit &&at) {
       continue;
     for (const world_reference &reference : references_of(file->log)) {
       int16_t named = named_after_updates(reference);
-      if (!open.defines(reference.kind, named))
+      if (!open.defines(reference.kind, named) ||
+          defined_elsewhere(reference.kind, named))
         continue;
       int16_t moved = map_vnum(table, named);
       if (moved != named)
@@ -222,18 +237,39 @@ std::vector<world_reference> references_of(const reading_log &log) {
 
 moving_references world_references_moving(const revnum_table &table) {
   moving_references moving;
-  std::set<const world_area *> files;
+  const world_area *last = nullptr;
   for_each_moving(table,
                   [&](const world_area &file, const world_reference &reference,
                       int16_t named, int16_t) {
                     moving.references++;
-                    files.insert(&file);
+                    // The files come one after the other.
+                    if (&file != last)
+                      moving.file_names.push_back(file.name);
+                    last = &file;
                     world_reference target = reference;
                     target.vnum = named;
                     moving.targets.push_back(target);
                   });
-  moving.files = static_cast<int>(files.size());
+  moving.files = static_cast<int>(moving.file_names.size());
   return moving;
+}
+
+revnum_kept references_kept_beside_world() {
+  revnum_kept kept;
+  open_vnums open;
+  auto add_file = [&](reference_kind kind, const auto &index) {
+    for (const auto &entry : index)
+      if (!open.defines(kind, entry.first))
+        kept.vnums[static_cast<int>(kind)].insert(entry.first);
+  };
+  for (const auto &file : world.files) {
+    if (file->open || !file->read)
+      continue;
+    add_file(reference_kind::mobile, file->mobiles);
+    add_file(reference_kind::object, file->objects);
+    add_file(reference_kind::room, file->rooms);
+  }
+  return kept;
 }
 
 void plan_world_updates(const revnum_table &table) {
@@ -248,24 +284,10 @@ void plan_world_updates(const revnum_table &table) {
 int references_pointing_nowhere(const moving_references &moving) {
   open_vnums open;
   int nowhere = 0;
-  for (const world_reference &target : moving.targets) {
-    if (open.defines(target.kind, target.vnum))
-      continue;
-    bool elsewhere = false;
-    switch (target.kind) {
-    case reference_kind::mobile:
-      elsewhere = world_mobile(target.vnum).found != nullptr;
-      break;
-    case reference_kind::object:
-      elsewhere = world_object(target.vnum).found != nullptr;
-      break;
-    case reference_kind::room:
-      elsewhere = world_room(target.vnum).found != nullptr;
-      break;
-    }
-    if (!elsewhere)
+  for (const world_reference &target : moving.targets)
+    if (!open.defines(target.kind, target.vnum) &&
+        !defined_elsewhere(target.kind, target.vnum))
       nowhere++;
-  }
   return nowhere;
 }
 
@@ -298,6 +320,57 @@ void restore_planned_updates(const planned_world_updates &planned) {
   for (int kind = 0; kind < 3; kind++)
     moves[kind] = planned.moves[kind];
   files_to_write = planned.files;
+}
+
+planned_world_updates plan_after_written(const planned_world_updates &plan,
+                                         const planned_world_updates &written) {
+  planned_world_updates after;
+  bool any = false;
+  for (int kind = 0; kind < 3; kind++) {
+    const auto &moved = written.moves[kind];
+    const auto &wanted = plan.moves[kind];
+    auto wanted_of = [&wanted](int16_t held) {
+      auto it = wanted.find(held);
+      return it == wanted.end() ? held : it->second;
+    };
+    // What a number the files now hold was before the write; of two
+    // numbers moved onto one, the lower.
+    std::unordered_map<int16_t, int16_t> before;
+    for (const auto &move : moved) {
+      auto it = before.find(move.second);
+      if (it == before.end() || move.first < it->second)
+        before[move.second] = move.first;
+    }
+    auto &result = after.moves[kind];
+    for (const auto &held : before) {
+      int16_t to = wanted_of(held.second);
+      if (to != held.first)
+        result[held.first] = to;
+    }
+    // A number a written move took away is in no file any more.
+    for (const auto &move : wanted)
+      if (moved.count(move.first) == 0 && before.count(move.first) == 0 &&
+          move.second != move.first)
+        result[move.first] = move.second;
+    any = any || !result.empty();
+  }
+  if (any) {
+    after.files = plan.files;
+    after.files.insert(written.files.begin(), written.files.end());
+  }
+  return after;
+}
+
+int planned_reference_count() {
+  int count = 0;
+  for (const auto &file : world.files) {
+    if (file->open || !file->read)
+      continue;
+    for (const world_reference &reference : references_of(file->log))
+      if (named_after_updates(reference) != reference.vnum)
+        count++;
+  }
+  return count;
 }
 
 bool write_world_updates(util_class &util) {

@@ -14,9 +14,6 @@
 #include "area/revnum.h"
 #include "ui/util_class.h"
 
-// The kinds of record a reference names.
-enum class reference_kind : uint8_t { mobile, object, room };
-
 // One reference of another file: what it names and where the number
 // stands.
 struct world_reference {
@@ -32,15 +29,22 @@ std::vector<world_reference> references_of(const reading_log &log);
 
 // The references of other files that the table would move: those naming
 // (after the updates already pending) a record of their kind that the
-// open area defines in a moved hundred. Read before the renumbering.
+// open area defines in a moved hundred and no other file defines. Read
+// before the renumbering.
 struct moving_references {
   int references = 0;
   int files = 0;
+  std::vector<std::string> file_names; // as area.lst spells them, in order
   // What each names before the move, for the count of those left naming
   // nothing once the area moved.
   std::vector<world_reference> targets;
 };
 moving_references world_references_moving(const revnum_table &table);
+
+// The open area's references that a renumbering leaves beside other
+// files: those naming a record of their kind that another file defines
+// and the open area does not. Empty without other files.
+revnum_kept references_kept_beside_world();
 
 // Keeps the moves of those references until the next save (call before
 // apply_revnum).
@@ -63,6 +67,14 @@ planned_world_updates planned_updates();
 // Whether the pending updates are those given.
 bool updates_planned_are(const planned_world_updates &planned);
 void restore_planned_updates(const planned_world_updates &planned);
+// A plan as it stands once the updates written are in the files: a
+// reference a written move changed holds its new number there, so the
+// plan of a state before the move moves it back, and the plan that was
+// written comes to nothing.
+planned_world_updates plan_after_written(const planned_world_updates &plan,
+                                         const planned_world_updates &written);
+// How many references of other files the pending updates change.
+int planned_reference_count();
 
 // Writes the pending updates: each changed file patched in place (only
 // the numbers change), its old bytes first kept under its backup name,

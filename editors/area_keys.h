@@ -14,7 +14,8 @@ void act_on_area_key(area_class &area, int16_t key);
 
 // Undoes (menu_undo_key) or redoes (menu_redo_key) the last change and
 // gives the line that says so: " Undone: Edit Room #3001", " Nothing to
-// Undo.".
+// Undo.". A step that plans moves in other files adds how many follow at
+// the next save.
 std::string undo_or_redo(int16_t key);
 
 // The name of a change made to one record: "Edit Room #3001"; without a

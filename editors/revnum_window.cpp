@@ -7,6 +7,7 @@
 
 #include "area/world.h"
 #include "area/world_updates.h"
+#include "area/world_vnums.h"
 #include "console/console.h"
 #include "editors/editor_screen.h"
 #include "editors/revnum_marks.h"
@@ -69,7 +70,12 @@ void type_new_hundred(util_class &util, revnum_table &table,
                           table.new_hundreds[entry], 3);
   if (typed < 0 || typed > highest_hundred)
     typed = highest_hundred;
-  table.new_hundreds[entry] = static_cast<int16_t>(typed);
+  int16_t hundred = static_cast<int16_t>(typed);
+  // Moving into another file's hundred gives two records one vnum.
+  if (hundred != table.new_hundreds[entry] &&
+      hundred != table.old_hundreds[entry] && !may_use_area_number(hundred))
+    return;
+  table.new_hundreds[entry] = hundred;
 }
 
 // The entry whose key it is, or -1.
@@ -81,8 +87,9 @@ int entry_of_key(const revnum_table &table, int key) {
 }
 
 // True when the renumbering may go ahead; the window stays otherwise.
-bool may_renumber(util_class &util, const revnum_table &table) {
-  if (revnum_makes_vnum_zero(table)) {
+bool may_renumber(util_class &util, const revnum_table &table,
+                  const revnum_kept &kept) {
+  if (revnum_makes_vnum_zero(table, kept)) {
     util.message_box("\n   A Vnum would become 0.\n      Nothing Changed.");
     return false;
   }
@@ -118,29 +125,61 @@ void say_on_status_row(const std::string &text) {
   console_after_next_key(give_status_row_back);
 }
 
+// "16 Files", "1 File".
+std::string counted(int count, const char *word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+// A line of the message box, its three leading blanks included.
+const size_t box_line = 39;
+
+// As many of the names as fit the line, then how many more there are.
+std::string names_line(const std::vector<std::string> &names) {
+  const std::string indent = "   ";
+  for (size_t shown = names.size(); shown > 0; shown--) {
+    std::string line = indent;
+    for (size_t i = 0; i < shown; i++)
+      line += (i == 0 ? "" : ", ") + names[i];
+    if (shown < names.size())
+      line += ", +" + std::to_string(names.size() - shown) + " more";
+    if (line.size() <= box_line)
+      return line;
+  }
+  // Not even the first name fits: it is cut before what follows it.
+  std::string more = names.size() > 1
+                         ? ", +" + std::to_string(names.size() - 1) + " more"
+                         : std::string();
+  size_t room = box_line - indent.size() - more.size();
+  return indent + names[0].substr(0, room) + more;
+}
+
+// Three lines fill the box: no blank line above them.
+std::string update_question(const moving_references &moving) {
+  return "   Update " + counted(moving.references, "Reference") + " in " +
+         counted(moving.files, "File") + "\n" + names_line(moving.file_names) +
+         "\n   Update Them(Y/N)?";
+}
+
 // Other files' references into the moved records: updated at the next
 // save (Y), left behind (N), or the window stays (any other key). False
-// when the window stays.
+// when the window stays. The area's references to other files' records
+// stay as they are.
 bool renumber_with_world(util_class &util, area_class &area,
-                         const revnum_table &table) {
+                         const revnum_table &table, const revnum_kept &kept) {
   moving_references moving = world_references_moving(table);
   if (moving.references == 0) {
-    apply_revnum(area, table);
+    apply_revnum(area, table, kept);
     return true;
   }
-  char question[96];
-  snprintf(question, sizeof question,
-           "\n   Update %i References\n   in %i Other Files(Y/N)?",
-           moving.references, moving.files);
-  char key = util.message_box(question);
+  char key = util.message_box(update_question(moving).c_str());
   if (is_yes(key)) {
     plan_world_updates(table);
-    apply_revnum(area, table);
+    apply_revnum(area, table, kept);
     return true;
   }
   if (key != 'N' && key != 'n')
     return false;
-  apply_revnum(area, table);
+  apply_revnum(area, table, kept);
   nowhere_after_revnum = references_pointing_nowhere(moving);
   return true;
 }
@@ -166,6 +205,9 @@ void revnum_window(area_class &area) {
     return;
   }
   hundred_marks marks = mark_hundreds(table);
+  revnum_kept kept;
+  if (marks.shown)
+    kept = references_kept_beside_world();
   nowhere_after_revnum = -1;
   std::string built = window_text(table, marks);
   // The window cuts its text in place and keeps it while it lives.
@@ -183,12 +225,12 @@ void revnum_window(area_class &area) {
     if (key == key_escape)
       break;
     if (key == 'V' || key == 'v') {
-      if (may_renumber(area, table)) {
+      if (may_renumber(area, table, kept)) {
         if (!marks.shown) {
           apply_revnum(area, table);
           break;
         }
-        if (renumber_with_world(area, area, table))
+        if (renumber_with_world(area, area, table, kept))
           break;
       }
       continue;

@@ -327,4 +327,57 @@ TEST_F(revnum_test, a_vnum_that_would_become_zero_is_found) {
   }
 }
 
+// Beside other files, a reference to another file's record stays; which
+// record a value names depends on where it stands.
+TEST_F(revnum_test, kept_references_stay_by_the_kind_they_name) {
+  revnum_kept kept;
+  kept.vnums[static_cast<int>(reference_kind::mobile)] = {4402};
+  kept.vnums[static_cast<int>(reference_kind::object)] = {4401};
+  kept.vnums[static_cast<int>(reference_kind::room)] = {4400};
+  mob_class *own_mobile = new mob_class(4402); // a record's own always moves
+  obj_class *chest = container(4450, 4401);
+  obj_class *box = container(4451, 4400);
+  room_class *room = new room_class(4450);
+  room->exits[0].to_room = 4400;
+  room->exits[0].key = 4400;
+  room->exits[1].to_room = 4401;
+  room->exits[1].key = 4401;
+  reset_class *m = reset('M', 4402, 1, 4400);
+  reset_class *g = reset('G', 4401, 1, -1);
+  reset_class *e = reset('E', 4402, 1, 5);
+  reset_class *o = reset('O', 4400, 1, 4400);
+  reset_class *p = reset('P', 4401, 1, 4401);
+  reset_class *d = reset('D', 4400, 1, 1);
+  reset_class *r = reset('R', 4401, 4, -1);
+  const std::pair<int16_t *, int16_t> places[] = {
+      {&own_mobile->vnum, 4502},
+      {&room->vnum, 4550},
+      {&room->exits[0].to_room, 4400},
+      {&room->exits[0].key, 4500},
+      {&room->exits[1].to_room, 4501},
+      {&room->exits[1].key, 4401},
+      {&m->arg1, 4402},
+      {&m->arg3, 4400},
+      {&g->arg1, 4401},
+      {&e->arg1, 4502},
+      {&o->arg1, 4500},
+      {&o->arg3, 4400},
+      {&p->arg1, 4401},
+      {&p->arg3, 4401},
+      {&d->arg1, 4400},
+      {&r->arg1, 4501},
+  };
+  apply_revnum(area, table_of({{44, 45}}), kept);
+  for (size_t i = 0; i < sizeof places / sizeof places[0]; i++)
+    EXPECT_EQ(*places[i].first, places[i].second) << "place " << i;
+  EXPECT_EQ(chest->values[2], 4401);
+  EXPECT_EQ(box->values[2], 4500);
+
+  // A kept reference that the move would turn into 0 is no refusal.
+  area.close_area();
+  (new room_class(4450))->exits[0].to_room = 4400;
+  EXPECT_TRUE(revnum_makes_vnum_zero(table_of({{44, 0}})));
+  EXPECT_FALSE(revnum_makes_vnum_zero(table_of({{44, 0}}), kept));
+}
+
 } // namespace

@@ -304,7 +304,7 @@ keys $run V
 wait_for $run "the warning of two rows" screen_has "*WARNING*"
 keys $run y
 update_asked() {
-  screen_has "Update 2 References" && screen_has "in 1 Other Files(Y/N)?"
+  screen_has "Update 2 References in 1 File" && screen_has "Update Them(Y/N)?"
 }
 wait_for $run "the question on the forest's references" update_asked
 keys $run y

@@ -1,26 +1,37 @@
-// Re-vnum beside other files: the hundreds' marks, the question about
-// other files' references, and the save that patches their numbers in
-// place (byte for byte) before the area, all or nothing.
+// Re-vnum beside other files: the hundreds' marks, the question on a
+// hundred another file defines, a hundred shared with another file, the
+// question about other files' references, the save that patches their
+// numbers in place (byte for byte) before the area, all or nothing, and
+// an undo or redo after that save.
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "area/lifecycle.h"
 #include "area/records.h"
+#include "area/undo_history.h"
 #include "area/world.h"
+#include "area/world_check.h"
 #include "area/world_updates.h"
 #include "console/files.h"
+#include "editors/area_keys.h"
+#include "editors/other_options.h"
 #include "editors/revnum_window.h"
 #include "tests/editors/editor_fixture.h"
 #include "tests/editors/window_checks.h"
+#include "ui/textwin.h"
 
 namespace {
 
 const int enter = key_enter;
 const int esc = key_escape;
 
-const std::string five_in_one =
-    "\n   Update 5 References\n   in 1 Other Files(Y/N)?";
+const std::string five_in_one = "   Update 5 References in 1 File\n"
+                                "   harbour.are\n"
+                                "   Update Them(Y/N)?";
 
 // Replaces each "from" once, in order, as a patch must.
 std::string
@@ -165,8 +176,9 @@ TEST_F(revnum_world_test, a_file_that_cannot_be_written_saves_nothing) {
   press({'1', '3', '1', enter, 'V', 'y'});
   revnum_window(area);
   EXPECT_EQ(messages(),
-            std::vector<std::string>{
-                "\n   Update 7 References\n   in 2 Other Files(Y/N)?"});
+            std::vector<std::string>{"   Update 7 References in 2 Files\n"
+                                     "   harbour.are, forest.are\n"
+                                     "   Update Them(Y/N)?"});
   fresh_screen();
   files_fail_next_open_write(); // the harbour's new file
   press({' '});
@@ -183,6 +195,202 @@ TEST_F(revnum_world_test, a_file_that_cannot_be_written_saves_nothing) {
   ASSERT_TRUE(save_current_area(area));
   EXPECT_EQ(read_file("forest.are"),
             replaced(forest, {{"0 3020 3001", "0 3120 3101"}}));
+  EXPECT_EQ(read_file("harbour.are"), replaced(harbour, harbour_moves));
+}
+
+TEST_F(revnum_world_test, a_hundred_another_file_defines_asks_when_typed) {
+  const struct {
+    int answer;
+    const char *row; // the city's new hundred afterwards
+  } cases[] = {{'y', "42"}, {'Y', "42"}, {'n', "30"}, {'x', "30"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.answer);
+    area.close_area();
+    open("city.are");
+    fresh_screen();
+    // The harbour's hundred, then the same again: asked once.
+    press({'1', '4', '2', enter, c.answer, '1', enter});
+    leave_waiting([&] { revnum_window(area); });
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  "\n   Area 42 is Used by\n   harbour.are. Use Anyway(Y/N)?"});
+    expect_shown(37, 5, 43, c.row, 'f');
+  }
+  // A hundred no other file defines, and the old one back, ask nothing.
+  area.close_area();
+  open("city.are");
+  fresh_screen();
+  press({'1', '4', '4', enter, '1', '3', '0', enter});
+  leave_waiting([&] { revnum_window(area); });
+  EXPECT_TRUE(messages().empty());
+  expect_shown(37, 5, 43, "30", 'f');
+}
+
+TEST_F(revnum_world_test, the_question_names_as_many_files_as_fit) {
+  // Two more files lead into the temple.
+  const std::string leading_in = "#AREA {5 20} Edge~\n\n#ROOMS\n#6000\n"
+                                 "A Lane~\nA lane.\n~\n60 0 1\nD1\n~\n~\n"
+                                 "0 0 3001\nS\n#0\n\n#$\n";
+  write_file("outskirts_of_the_city.are", leading_in);
+  std::string old_town = leading_in;
+  old_town.replace(old_town.find("#6000"), 5, "#6100");
+  write_file("old_town.are", old_town);
+  write_file("area.lst", "city.are\nharbour.are\nforest.are\n"
+                         "outskirts_of_the_city.are\nold_town.are\n$\n");
+  open("city.are");
+  press({'1', '3', '1', enter, 'V', esc, esc});
+  revnum_window(area);
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"   Update 7 References in 3 Files\n"
+                                     "   harbour.are, +2 more\n"
+                                     "   Update Them(Y/N)?"});
+
+  // One reference: the forest's exit to the pier.
+  area.close_area();
+  open("harbour.are");
+  fresh_screen();
+  press({'1', '4', '3', enter, 'V', 'y', esc, esc});
+  revnum_window(area);
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{" *WARNING*: The Area Numbers you are\n"
+                                      " Re-Vnumming to must be Unique or Bad\n"
+                                      " Things may happen. Continue(Y/N)?",
+                                      "   Update 1 Reference in 1 File\n"
+                                      "   forest.are\n"
+                                      "   Update Them(Y/N)?"}));
+}
+
+// The errors the world check finds in the area files; what the server's
+// own code needs (a limbo, the school...) none of these worlds has.
+int errors_in_files() {
+  int errors = 0;
+  for (const check_finding &finding : check_folder_world().findings)
+    if (finding.error && finding.file != "area.lst")
+      errors++;
+  return errors;
+}
+
+// The server started on the folder: "READY", or "FAIL" and why.
+std::string boot_here() {
+  std::string command = AREAFORGE_SHARED_DIR "/merc-server/boot . 2>&1";
+  FILE *pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr)
+    return "FAIL no pipe";
+  std::string output;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+    output += buffer;
+  pclose(pipe);
+  return output;
+}
+
+std::string room(int vnum, const std::string &exits) {
+  return "#" + std::to_string(vnum) + "\nA Room~\nA room.\n~\n44 0 1\n" +
+         exits + "S\n";
+}
+
+std::string exit_to(int direction, int vnum) {
+  return "D" + std::to_string(direction) + "\n~\n~\n0 0 " +
+         std::to_string(vnum) + "\n";
+}
+
+std::string area_file(const std::string &name, const std::string &rooms) {
+  return "#AREA {5 20} " + name + "~\n\n#ROOMS\n" + rooms + "#0\n\n#$\n";
+}
+
+// Two files share the hundred 44: the rooms of the one moved stay
+// reachable from the other, and its exits into the other stay too.
+TEST_F(revnum_world_test, a_shared_hundred_moves_only_the_areas_own_records) {
+  write_file("area.lst", "afile.are\nbfile.are\n$\n");
+  auto afile = [](int east) {
+    return area_file("A", room(4400, exit_to(1, 4401)) +
+                              room(4401, exit_to(3, 4400) + exit_to(1, east)));
+  };
+  auto bfile = [](int hundred) {
+    int own = hundred * 100 + 50;
+    return area_file("B", room(own, exit_to(2, 4400) + exit_to(0, 4401)) +
+                              room(own + 1, exit_to(0, own)));
+  };
+  write_file("afile.are", afile(4450));
+  write_file("bfile.are", bfile(44));
+  open("bfile.are");
+  press({'1', '4', '5', enter, 'V', 'y'});
+  revnum_window(area);
+  EXPECT_EQ(headless_keys_left(), 0);
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"   Update 1 Reference in 1 File\n"
+                                     "   afile.are\n"
+                                     "   Update Them(Y/N)?"});
+  room_class *moved = find_room(4550);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->exits[2].to_room, 4400);
+  EXPECT_EQ(moved->exits[0].to_room, 4401);
+  ASSERT_NE(find_room(4551), nullptr);
+  EXPECT_EQ(find_room(4551)->exits[0].to_room, 4550);
+  ASSERT_TRUE(save_current_area(area));
+  EXPECT_EQ(read_file("afile.are"), afile(4550));
+  EXPECT_EQ(errors_in_files(), 0);
+  if (access(AREAFORGE_SHARED_DIR "/merc-server/boot", X_OK) != 0)
+    GTEST_SKIP() << "no game server beside the project to boot the world";
+  EXPECT_EQ(boot_here(), "READY\n");
+}
+
+// Saved, undone and saved again: the other files are as they began; the
+// redo saved takes them forward again.
+TEST_F(revnum_world_test, an_undo_after_the_save_takes_the_files_back) {
+  // The forest names the temple too: two files to write.
+  write_file("forest.are",
+             replaced(read_file("forest.are"), {{"0 0 4201", "0 3020 3001"}}));
+  const std::string harbour = read_file("harbour.are");
+  const std::string forest = read_file("forest.are");
+  open("city.are");
+  press({'2', '1', '2', '5', '0', enter, 'V', 'y', esc});
+  other_options_window(area);
+  ASSERT_EQ(headless_keys_left(), 0);
+  ASSERT_TRUE(save_current_area(area));
+  const std::string harbour_moved = read_file("harbour.are");
+  const std::string forest_moved = read_file("forest.are");
+  EXPECT_EQ(forest_moved, replaced(forest, {{"0 3020 3001", "0 25020 25001"}}));
+  EXPECT_EQ(errors_in_files(), 0);
+  const std::string follow =
+      "Re-vnum (7 References in Other Files Follow at the Next Save)";
+
+  EXPECT_EQ(undo_or_redo(menu_undo_key), " Undone: " + follow);
+  ASSERT_TRUE(save_current_area(area));
+  EXPECT_EQ(read_file("harbour.are"), harbour);
+  EXPECT_EQ(read_file("forest.are"), forest);
+  EXPECT_NE(read_file("city.are").find("#3010"), std::string::npos);
+  EXPECT_EQ(errors_in_files(), 0);
+  EXPECT_FALSE(world_updates_pending());
+
+  EXPECT_EQ(undo_or_redo(menu_redo_key), " Redone: " + follow);
+  ASSERT_TRUE(save_current_area(area));
+  EXPECT_EQ(read_file("harbour.are"), harbour_moved);
+  EXPECT_EQ(read_file("forest.are"), forest_moved);
+  EXPECT_NE(read_file("city.are").find("#25010"), std::string::npos);
+  EXPECT_EQ(errors_in_files(), 0);
+}
+
+// Before a save an undo only drops what was planned, and a redo plans it
+// again; an undo and a redo with nothing written in between cancel out.
+TEST_F(revnum_world_test, an_undo_before_the_save_drops_the_plan) {
+  const std::string harbour = read_file("harbour.are");
+  open("city.are");
+  press({'2', '1', '3', '1', enter, 'V', 'y', esc});
+  other_options_window(area);
+  EXPECT_EQ(undo_or_redo(menu_undo_key), " Undone: Re-vnum");
+  EXPECT_FALSE(world_updates_pending());
+  EXPECT_EQ(undo_or_redo(menu_redo_key),
+            " Redone: Re-vnum (5 References in Other Files Follow at the "
+            "Next Save)");
+  ASSERT_TRUE(save_current_area(area));
+  EXPECT_EQ(read_file("harbour.are"), replaced(harbour, harbour_moves));
+  EXPECT_EQ(undo_or_redo(menu_undo_key),
+            " Undone: Re-vnum (5 References in Other Files Follow at the "
+            "Next Save)");
+  EXPECT_EQ(undo_or_redo(menu_redo_key), " Redone: Re-vnum");
+  EXPECT_FALSE(world_updates_pending());
+  ASSERT_TRUE(save_current_area(area));
   EXPECT_EQ(read_file("harbour.are"), replaced(harbour, harbour_moves));
 }
 
