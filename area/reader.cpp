@@ -54,6 +54,7 @@ struct reading {
   reset_class *mob_tail, *obj_tail, *put_tail, *door_tail, *random_tail;
   kept_shop_line **kept_shop_end;
   kept_special_line **kept_special_end;
+  int32_t resets_read = 0; // of this file, all letters together
   reading_log *log; // null: nothing is noted
 
   explicit reading(reading_log *log)
@@ -302,6 +303,7 @@ void read_resets(reading &file, FILE *stream) {
     reset_class *reset = *tail == nullptr ? append_reset(command)
                                           : insert_reset_after(command, *tail);
     *tail = reset;
+    reset->read_order = ++file.resets_read;
     read_entry *entry = file.note(read_entry::kind::reset, current_line);
     if (entry != nullptr)
       entry->reset = reset;
