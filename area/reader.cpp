@@ -376,7 +376,11 @@ void read_specials(reading &file, FILE *stream) {
     number_place vnum_at = last_number;
     mob_class *mob = file.mobile(vnum);
     read_word(stream);
-    bool attached = mob != nullptr && mob->special_function == nullptr;
+    // An empty name (a NUL byte, or the end of the file) is no special
+    // function: the writer leaves it out, so it must not hold the place
+    // of a later line for the mobile either.
+    bool attached = mob != nullptr && mob->special_function == nullptr &&
+                    scratch_buffer[0] != '\0';
     if (read_entry *entry = file.note(read_entry::kind::special, line)) {
       entry->letter = static_cast<char>(letter);
       entry->vnum = vnum;
@@ -388,7 +392,7 @@ void read_specials(reading &file, FILE *stream) {
       mob->special_function = text_copy();
       skip_rest_of_line(stream);
     } else if (scratch_buffer[0] == '\0') {
-      skip_rest_of_line(stream); // no name: the end of the file
+      skip_rest_of_line(stream);
     } else {
       kept_special_line *kept = new kept_special_line();
       *file.kept_special_end = kept;
