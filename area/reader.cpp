@@ -55,7 +55,7 @@ struct reading {
   kept_shop_line **kept_shop_end;
   kept_special_line **kept_special_end;
   int32_t resets_read = 0; // of this file, all letters together
-  reading_log *log; // null: nothing is noted
+  reading_log *log;        // null: nothing is noted
 
   explicit reading(reading_log *log)
       : help_tail(tail_of(help_list)), mob_tail(tail_of(mob_resets)),

@@ -14,8 +14,8 @@ bool was_read(const reset_class *reset) {
 
 // The resets written right after a read one: new G and E resets of its
 // group behind it, or new P resets whose container it lays down.
-using followers = std::unordered_map<const reset_class *,
-                                     std::vector<reset_class *>>;
+using followers =
+    std::unordered_map<const reset_class *, std::vector<reset_class *>>;
 
 // The read resets of one list in list order, for the merge by file order.
 struct read_run {
@@ -37,10 +37,8 @@ void place_mob_resets(read_run &read, followers &after,
                       std::vector<reset_class *> &last) {
   reset_class *anchor = nullptr;
   bool in_new_group = false;
-  for (reset_class *reset = mob_resets; reset != nullptr;
-       reset = reset->next) {
-    bool is_m = reset->command == 'M';
-    if (is_m)
+  for (reset_class *reset = mob_resets; reset != nullptr; reset = reset->next) {
+    if (reset->command == 'M')
       in_new_group = !was_read(reset);
     if (in_new_group) {
       last.push_back(reset);
@@ -62,8 +60,7 @@ void place_put_resets(read_run &read, followers &after,
   for (reset_class *reset = obj_resets; reset != nullptr; reset = reset->next)
     if (was_read(reset))
       last_on_floor[reset->arg1] = reset;
-  for (reset_class *reset = put_resets; reset != nullptr;
-       reset = reset->next) {
+  for (reset_class *reset = put_resets; reset != nullptr; reset = reset->next) {
     if (was_read(reset)) {
       read.resets.push_back(reset);
       continue;

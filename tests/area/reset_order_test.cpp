@@ -78,12 +78,12 @@ protected:
 
 TEST_F(reset_order_test, a_file_keeps_its_order_across_the_letters) {
   load(interleaved);
-  EXPECT_EQ(reset_lines(written()),
-            (std::vector<std::string>{
-                "M 0 3001 1 3005", "E 1 3010 1 16", "O 0 3030 1 3005",
-                "P 1 3031 1 3030", "D 0 3005 0 1", "G 1 3031 1",
-                "M 0 3002 2 3006", "R 0 3006 4", "O 0 3010 1 3006",
-                "G 1 3010 1", "D 0 3006 2 1"}));
+  EXPECT_EQ(
+      reset_lines(written()),
+      (std::vector<std::string>{
+          "M 0 3001 1 3005", "E 1 3010 1 16", "O 0 3030 1 3005",
+          "P 1 3031 1 3030", "D 0 3005 0 1", "G 1 3031 1", "M 0 3002 2 3006",
+          "R 0 3006 4", "O 0 3010 1 3006", "G 1 3010 1", "D 0 3006 2 1"}));
 }
 
 TEST_F(reset_order_test, real_areas_keep_their_order) {
@@ -121,12 +121,12 @@ TEST_F(reset_order_test, new_resets_go_where_they_change_nothing) {
   std::string first = written();
   EXPECT_EQ(reset_lines(first),
             (std::vector<std::string>{
-                "D 0 3005 0 2", "R 0 3005 2", "O 0 3031 1 3006",
+                "D 0 3005 0 2",    "R 0 3005 2",      "O 0 3031 1 3006",
                 "P 0 3010 1 3031", "M 0 3001 1 3005", "E 1 3010 1 16",
-                "E 0 3010 1 12", "O 0 3030 1 3005", "P 0 3010 1 3030",
-                "P 1 3031 1 3030", "D 0 3005 0 1", "G 1 3031 1",
-                "M 0 3002 2 3006", "G 0 3010 1", "R 0 3006 4",
-                "O 0 3010 1 3006", "G 1 3010 1", "D 0 3006 2 1",
+                "E 0 3010 1 12",   "O 0 3030 1 3005", "P 0 3010 1 3030",
+                "P 1 3031 1 3030", "D 0 3005 0 1",    "G 1 3031 1",
+                "M 0 3002 2 3006", "G 0 3010 1",      "R 0 3006 4",
+                "O 0 3010 1 3006", "G 1 3010 1",      "D 0 3006 2 1",
                 "M 0 3002 3 3005", "G 0 3031 1"}));
 
   // Saved again, and read back: the same file.
@@ -175,12 +175,12 @@ TEST_F(reset_order_test, revnum_keeps_the_order) {
   ASSERT_EQ(table.count, 1);
   table.new_hundreds[0] = 42;
   apply_revnum(area, table);
-  EXPECT_EQ(reset_lines(written()),
-            (std::vector<std::string>{
-                "M 0 4201 1 4205", "E 1 4210 1 16", "O 0 4230 1 4205",
-                "P 1 4231 1 4230", "D 0 4205 0 1", "G 1 4231 1",
-                "M 0 4202 2 4206", "R 0 4206 4", "O 0 4210 1 4206",
-                "G 1 4210 1", "D 0 4206 2 1"}));
+  EXPECT_EQ(
+      reset_lines(written()),
+      (std::vector<std::string>{
+          "M 0 4201 1 4205", "E 1 4210 1 16", "O 0 4230 1 4205",
+          "P 1 4231 1 4230", "D 0 4205 0 1", "G 1 4231 1", "M 0 4202 2 4206",
+          "R 0 4206 4", "O 0 4210 1 4206", "G 1 4210 1", "D 0 4206 2 1"}));
 }
 
 } // namespace

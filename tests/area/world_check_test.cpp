@@ -532,14 +532,12 @@ TEST_F(world_check_test, a_put_reset_fills_only_a_container_lying_in_a_room) {
   };
   const std::string nothing =
       ", which lies in no room when it runs: the server puts nothing";
-  EXPECT_EQ(put_warnings(check_folder_world()),
-            (std::vector<std::string>{
-                "a.are:48: warning: put reset of object 3131 into 3132" +
-                    nothing,
-                "a.are:51: warning: put reset of object 3132 into 3131" +
-                    nothing,
-                "a.are:54: warning: put reset of object 3132 into 3130" +
-                    nothing}));
+  EXPECT_EQ(
+      put_warnings(check_folder_world()),
+      (std::vector<std::string>{
+          "a.are:48: warning: put reset of object 3131 into 3132" + nothing,
+          "a.are:51: warning: put reset of object 3132 into 3131" + nothing,
+          "a.are:54: warning: put reset of object 3132 into 3130" + nothing}));
 
   // Open, the area's resets are checked in the order they are written:
   // the file's own.
