@@ -54,7 +54,8 @@ struct reading {
   reset_class *mob_tail, *obj_tail, *put_tail, *door_tail, *random_tail;
   kept_shop_line **kept_shop_end;
   kept_special_line **kept_special_end;
-  reading_log *log; // null: nothing is noted
+  int32_t resets_read = 0; // of this file, all letters together
+  reading_log *log;        // null: nothing is noted
 
   explicit reading(reading_log *log)
       : help_tail(tail_of(help_list)), mob_tail(tail_of(mob_resets)),
@@ -302,6 +303,7 @@ void read_resets(reading &file, FILE *stream) {
     reset_class *reset = *tail == nullptr ? append_reset(command)
                                           : insert_reset_after(command, *tail);
     *tail = reset;
+    reset->read_order = ++file.resets_read;
     read_entry *entry = file.note(read_entry::kind::reset, current_line);
     if (entry != nullptr)
       entry->reset = reset;
@@ -374,7 +376,11 @@ void read_specials(reading &file, FILE *stream) {
     number_place vnum_at = last_number;
     mob_class *mob = file.mobile(vnum);
     read_word(stream);
-    bool attached = mob != nullptr && mob->special_function == nullptr;
+    // An empty name (a NUL byte, or the end of the file) is no special
+    // function: the writer leaves it out, so it must not hold the place
+    // of a later line for the mobile either.
+    bool attached = mob != nullptr && mob->special_function == nullptr &&
+                    scratch_buffer[0] != '\0';
     if (read_entry *entry = file.note(read_entry::kind::special, line)) {
       entry->letter = static_cast<char>(letter);
       entry->vnum = vnum;
@@ -386,7 +392,7 @@ void read_specials(reading &file, FILE *stream) {
       mob->special_function = text_copy();
       skip_rest_of_line(stream);
     } else if (scratch_buffer[0] == '\0') {
-      skip_rest_of_line(stream); // no name: the end of the file
+      skip_rest_of_line(stream);
     } else {
       kept_special_line *kept = new kept_special_line();
       *file.kept_special_end = kept;

@@ -15,7 +15,7 @@ static_assert(sizeof(void *) != 8 || sizeof(room_class) == 192,
               "copy and compare the new field of room_class");
 static_assert(sizeof(void *) != 8 || sizeof(help_class) == 32,
               "copy and compare the new field of help_class");
-static_assert(sizeof(void *) != 8 || sizeof(reset_class) == 24,
+static_assert(sizeof(void *) != 8 || sizeof(reset_class) == 32,
               "copy and compare the new field of reset_class");
 static_assert(sizeof(void *) != 8 || sizeof(kept_shop_line) == 40,
               "copy and compare the new field of kept_shop_line");
@@ -189,6 +189,7 @@ reset_class *unlinked_copy(const reset_class &from) {
   copy->arg1 = from.arg1;
   copy->arg2 = from.arg2;
   copy->arg3 = from.arg3;
+  copy->read_order = from.read_order;
   return copy;
 }
 
@@ -277,7 +278,7 @@ bool same_record(const help_class &a, const help_class &b) {
 
 bool same_record(const reset_class &a, const reset_class &b) {
   return a.command == b.command && a.if_flag == b.if_flag && a.arg1 == b.arg1 &&
-         a.arg2 == b.arg2 && a.arg3 == b.arg3;
+         a.arg2 == b.arg2 && a.arg3 == b.arg3 && a.read_order == b.read_order;
 }
 
 bool same_record(const kept_shop_line &a, const kept_shop_line &b) {

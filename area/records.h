@@ -144,6 +144,10 @@ public:
   int16_t arg1 = 0;
   int16_t arg2 = 1;
   int16_t arg3 = 0;
+  // Its place among the resets of the file it was read from, counted from
+  // 1; 0 for a reset made here. The server runs a file's resets in file
+  // order, so the writer keeps that order (area/reset_order.h).
+  int32_t read_order = 0;
 
   ~reset_class(); // unlinks itself from the list of its letter
   reset_class(const reset_class &) = delete;

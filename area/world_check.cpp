@@ -26,6 +26,7 @@
 #include "area/item_types.h"
 #include "area/reading_log.h"
 #include "area/records.h"
+#include "area/reset_order.h"
 #include "area/texts.h"
 #include "area/tokenizer.h"
 #include "area/world.h"
@@ -368,6 +369,10 @@ private:
   vnum_table<room_class> rooms;
   bool area_seen = false;
   vnum_set mobile_loaded, object_loaded;
+  // A P reset fills only the newest copy of its container in the world,
+  // and only when that copy lies on a room's floor: set by an O reset,
+  // cleared by a G, E or P reset that makes a copy elsewhere.
+  vnum_set on_floor;
   struct shop_line {
     size_t file;
     int32_t line;
@@ -512,6 +517,7 @@ private:
     const read_entry &entry = files[f].log().entries[e];
     const reset_class &reset = *entry.reset;
     std::string object = "reset loads object " + number(reset.arg1);
+    bool container = false;
     switch (reset.command) {
     case 'M':
       mobile_reset_seen = true;
@@ -524,6 +530,7 @@ private:
       break;
     case 'O':
       object_loaded.set(slot(reset.arg1));
+      on_floor.set(slot(reset.arg1));
       need(objects, reset.arg1, f, e, object);
       need(rooms, reset.arg3, f, e,
            "reset puts object " + number(reset.arg1) + " in room " +
@@ -532,12 +539,21 @@ private:
     case 'P':
       object_loaded.set(slot(reset.arg1));
       need(objects, reset.arg1, f, e, object);
-      need(objects, reset.arg3, f, e,
-           "reset puts object " + number(reset.arg1) + " into container " +
-               number(reset.arg3));
+      container = need(objects, reset.arg3, f, e,
+                       "reset puts object " + number(reset.arg1) +
+                           " into container " + number(reset.arg3));
+      if (container && !on_floor.test(slot(reset.arg3)))
+        add(files[f], entry.line, false,
+            "put reset of object " + number(reset.arg1) + " into " +
+                number(reset.arg3) +
+                ", which lies in no room when it runs: the server puts "
+                "nothing");
+      else
+        on_floor.reset(slot(reset.arg1)); // inside its container
       break;
     case 'G':
     case 'E':
+      on_floor.reset(slot(reset.arg1));
       object_loaded.set(slot(reset.arg1));
       need(objects, reset.arg1, f, e, object);
       if (!mobile_reset_seen)
@@ -864,10 +880,8 @@ void log_open_area(world_file &file) {
     note(read_entry::kind::room, room->vnum, "room #" + number(room->vnum))
         .room = room;
   block("RESETS");
-  for (reset_class *list :
-       {door_resets, random_resets, obj_resets, put_resets, mob_resets})
-    for (reset_class *reset = list; reset != nullptr; reset = reset->next)
-      note(read_entry::kind::reset, 0, reset_name(*reset)).reset = reset;
+  for (reset_class *reset : resets_in_written_order())
+    note(read_entry::kind::reset, 0, reset_name(*reset)).reset = reset;
   block("SHOPS");
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
     if (mob->shop != nullptr)

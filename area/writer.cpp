@@ -5,6 +5,7 @@
 
 #include "area/area_file.h"
 #include "area/records.h"
+#include "area/reset_order.h"
 #include "area/texts.h"
 #include "console/files.h"
 
@@ -186,10 +187,8 @@ void write_reset(area_writer &out, const comment_names &names,
 void write_resets(area_writer &out) {
   out.put("#0\n\n\n#RESETS\n");
   comment_names names;
-  for (reset_class *list :
-       {door_resets, random_resets, obj_resets, put_resets, mob_resets})
-    for (reset_class *reset = list; reset != nullptr; reset = reset->next)
-      write_reset(out, names, reset);
+  for (const reset_class *reset : resets_in_written_order())
+    write_reset(out, names, reset);
 }
 
 void write_shops(area_writer &out) {

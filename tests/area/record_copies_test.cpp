@@ -91,6 +91,10 @@ TEST_F(record_copies_test, any_one_field_tells_a_copy_apart) {
   };
   for (const auto &change : room_changes)
     expect_field_told_apart(room, change);
+
+  // Its place in the file read, which the writer keeps.
+  expect_field_told_apart<reset_class>(
+      *obj_resets, [](reset_class &r) { r.read_order += 1; });
 }
 
 } // namespace

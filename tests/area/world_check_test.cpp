@@ -12,9 +12,11 @@
 
 #include "area/area_class.h"
 #include "area/area_file.h"
+#include "area/lifecycle.h"
 #include "area/reading_log.h"
 #include "area/records.h"
 #include "area/tokenizer.h"
+#include "area/world.h"
 #include "area/world_check.h"
 #include "tests/support/test_support.h"
 #include "ui/list_file.h"
@@ -494,6 +496,70 @@ TEST_F(world_check_test, the_reader_notes_what_it_read_where) {
   fclose(stream);
   EXPECT_TRUE(log.entries.empty());
   EXPECT_EQ(mob_list, nullptr);
+}
+
+// A container record of the vnum.
+std::string container(int vnum) {
+  return "#" + std::to_string(vnum) +
+         "\nchest~\na chest~\nA chest.~\n~\n15 0 1\n0 0 0 0\n1 0 0\n";
+}
+
+TEST_F(world_check_test, a_put_reset_fills_only_a_container_lying_in_a_room) {
+  // The server fills the newest copy of the container in the world, and
+  // only when it lies on a room's floor: not one a mobile carries, not
+  // one inside another container, not one never made.
+  write_file("area.lst", "a.are\nb.are\n$\n");
+  write_file("a.are", "#AREA a~\n#MOBILES\n" + mobile(5) + "#0\n#OBJECTS\n" +
+                          container(3130) + container(3131) + container(3132) +
+                          "#0\n#ROOMS\n#9\nHere~\n~\n0 0 1\nS\n#0\n"
+                          "#RESETS\n"
+                          "P 0 3131 1 3132\n" // line 48: none made yet
+                          "O 0 3130 1 9\n"
+                          "P 0 3131 1 3130\n"
+                          "P 0 3132 1 3131\n" // 51: inside the chest
+                          "M 0 5 1 9\n"
+                          "G 1 3130 1\n"
+                          "P 0 3132 1 3130\n" // 54: the mobile carries it
+                          "S\n#$\n");
+  write_file("b.are", "#AREA b~\n#RESETS\nO 0 3130 1 9\nP 0 3132 1 3130\n"
+                      "S\n#$\n");
+  auto put_warnings = [](const world_check_result &result) {
+    std::vector<std::string> found;
+    for (const check_finding &finding : result.findings)
+      if (finding.message.compare(0, 10, "put reset ") == 0)
+        found.push_back(finding_line(finding));
+    return found;
+  };
+  const std::string nothing =
+      ", which lies in no room when it runs: the server puts nothing";
+  EXPECT_EQ(
+      put_warnings(check_folder_world()),
+      (std::vector<std::string>{
+          "a.are:48: warning: put reset of object 3131 into 3132" + nothing,
+          "a.are:51: warning: put reset of object 3132 into 3131" + nothing,
+          "a.are:54: warning: put reset of object 3132 into 3130" + nothing}));
+
+  // Open, the area's resets are checked in the order they are written:
+  // the file's own.
+  area_class area;
+  FILE *stream = fopen("a.are", "r");
+  ASSERT_NE(stream, nullptr);
+  parse_failure failure;
+  ASSERT_TRUE(read_opened_area(area, "a.are", stream, failure));
+  EXPECT_EQ(
+      put_warnings(check_open_world("a.are")),
+      (std::vector<std::string>{
+          "a.are: 'P' reset of object #3131 into object #3132: warning: put "
+          "reset of object 3131 into 3132" +
+              nothing,
+          "a.are: 'P' reset of object #3132 into object #3131: warning: put "
+          "reset of object 3132 into 3131" +
+              nothing,
+          "a.are: 'P' reset of object #3132 into object #3130: warning: put "
+          "reset of object 3132 into 3130" +
+              nothing}));
+  clear_world();
+  area.close_area();
 }
 
 TEST_F(world_check_test, the_corpus_lacks_only_midgaard) {

@@ -55,9 +55,10 @@ TEST_F(findings_list_test, rows_colours_and_footer) {
   EXPECT_EQ(character_at(1, 2), 201);
   EXPECT_EQ(character_at(80, 21), 188);
   const char *rows[] = {
+      // The resets in the file's order, as the server runs them.
+      "test.are: 'M' reset of mobile #3050 in room #3001: error: reset load",
       "test.are: 'D' reset of room #3002: error: door reset sets exit east ",
       "test.are: 'R' reset of room #3002: error: random exits reset has cou",
-      "test.are: 'M' reset of mobile #3050 in room #3001: error: reset load",
       "test.are: room #3001: error: exit north of room 3001 leads to room 3",
       "test.are: mobile #3001: warning: mobile 3001 is loaded by no reset  ",
       "test.are: object #3010: warning: object 3010 is loaded by no reset  ",
@@ -87,10 +88,10 @@ TEST_F(findings_list_test, enter_opens_the_record_of_each_kind) {
     const char *shows;
     const char *exit_window; // the exit editor's frame title, if open
   } cases[] = {
-      {0, 2, "Vnum: 3002", "EAST"},  // door reset: its room and exit
-      {1, 2, "Vnum: 3002", nullptr}, // random exits reset: its room
-      {2, 2, "1. Mobile: #3050: (Unknown)", nullptr}, // the mob reset
-      {3, 2, "Vnum: 3001", "NORTH"},                  // the exit of the room
+      {0, 2, "1. Mobile: #3050: (Unknown)", nullptr}, // the mob reset
+      {1, 2, "Vnum: 3002", "EAST"},  // door reset: its room and exit
+      {2, 2, "Vnum: 3002", nullptr}, // random exits reset: its room
+      {3, 2, "Vnum: 3001", "NORTH"}, // the exit of the room
       {4, 4, "1. Names: guard", nullptr},
       {5, 4, "1. Names: sword", nullptr},
       {6, 2, "Vnum: 3001", "EAST"},
