@@ -124,6 +124,9 @@ TEST_F(undo_keys_test, a_visit_that_changes_nothing_is_no_change) {
   // An editor opened and left, a text looked at, a list left.
   run_menu(joined(to_rooms, {enter, '2', esc, esc, esc, esc}));
   run_menu(joined(to_mobiles, {enter, '1', esc, esc, esc, esc}));
+  // The east exit of #4201 as read, its keywords and description empty:
+  // its editor leaves them absent, which the file writes alike.
+  run_menu(joined(to_rooms, {down, enter, 'e', esc, esc, esc, esc}));
   EXPECT_EQ(undo_depth(), 0u);
   EXPECT_TRUE(area_as_saved());
 }
