@@ -54,6 +54,28 @@ bool keep_a_copy_before_replacing(area_class &area) {
   return file_copy_exact(area.file_name, backup_name(area.file_name).c_str());
 }
 
+// The file gets its records in the order the lists show them (a record
+// made in the walk-through stands at the head until then): the saved
+// state is then the one a list's next showing leaves, so that showing is
+// no change, and an undo and redo come back to the file's bytes. The
+// order joins the change before it, as a list's does.
+template <typename record> bool in_vnum_order(const record *list) {
+  for (; list != nullptr && list->next != nullptr; list = list->next)
+    if (list->next->vnum < list->vnum)
+      return false;
+  return true;
+}
+
+void put_lists_in_order() {
+  if (in_vnum_order(mob_list) && in_vnum_order(obj_list) &&
+      in_vnum_order(room_list))
+    return;
+  sort_by_vnum(mob_list);
+  sort_by_vnum(obj_list);
+  sort_by_vnum(room_list);
+  note_area_change("");
+}
+
 // The chosen file for reading, or null when it is gone or is no ordinary
 // file any more: a folder opens for reading here and would end the program
 // with a parse error after the open area was closed, and a named pipe
@@ -215,6 +237,7 @@ bool save_current_area(area_class &area) {
     return false;
   if (updates_planned)
     note_world_updates_written(written);
+  put_lists_in_order();
   if (!save_area(area))
     return false;
   note_area_saved();

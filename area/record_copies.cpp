@@ -45,10 +45,9 @@ template <typename record> void destroyed_alone(record *&head, record *alone) {
   head = kept;
 }
 
+// The writer writes a null text as an empty one.
 bool same_text(const char *a, const char *b) {
-  if (a == nullptr || b == nullptr)
-    return a == b;
-  return strcmp(a, b) == 0;
+  return strcmp(text_or_empty(a), text_or_empty(b)) == 0;
 }
 
 bool same_shop(const shop_entry *a, const shop_entry *b) {
@@ -74,9 +73,16 @@ bool same_applies(const apply_entry *a, const apply_entry *b) {
   return a == b;
 }
 
+// An exit without destination is written only while it has a
+// description, an empty one too.
+bool written_exit(const exit_entry &exit) {
+  return exit.to_room > 0 || exit.description != nullptr;
+}
+
 bool same_exit(const exit_entry &a, const exit_entry &b) {
   return a.to_room == b.to_room && a.key == b.key &&
-         a.door_type == b.door_type && same_text(a.keywords, b.keywords) &&
+         written_exit(a) == written_exit(b) && a.door_type == b.door_type &&
+         same_text(a.keywords, b.keywords) &&
          same_text(a.description, b.description);
 }
 

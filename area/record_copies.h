@@ -30,9 +30,10 @@ void destroy_unlinked(reset_class *record);
 void destroy_unlinked(kept_shop_line *record);
 void destroy_unlinked(kept_special_line *record);
 
-// Every field equal, texts by their characters; a null text differs from
-// an empty one, since the writer tells them apart in places (an exit's
-// description). The next pointers are not compared.
+// Every field equal, texts by their characters, a null text equal to an
+// empty one, since the writer writes both alike; only whether an exit
+// without destination is written at all tells them apart there (a null
+// description leaves it out). The next pointers are not compared.
 bool same_record(const mob_class &a, const mob_class &b);
 bool same_record(const obj_class &a, const obj_class &b);
 bool same_record(const room_class &a, const room_class &b);

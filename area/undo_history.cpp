@@ -86,8 +86,10 @@ struct header_state {
   int16_t area_number = -1;
 };
 
+// The writer writes no area string as an empty one.
 bool operator==(const header_state &a, const header_state &b) {
-  return a.area_number == b.area_number && a.area_string == b.area_string &&
+  return a.area_number == b.area_number &&
+         a.area_string.value_or("") == b.area_string.value_or("") &&
          a.file_name == b.file_name;
 }
 

@@ -57,8 +57,9 @@ void console_put_format(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 
 // Plain line output: "\n" moves to column 1 of the next row and passing the
-// bottom row scrolls the screen up one row. The headless backend keeps a
-// transcript of everything written this way.
+// bottom row scrolls the screen up one row; every other character, a
+// control character too, shows its glyph in its cell. The headless backend
+// keeps a transcript of everything written this way.
 void console_print(const char *text);
 void console_print_format(const char *format, ...)
     __attribute__((format(printf, 1, 2)));

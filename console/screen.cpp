@@ -109,16 +109,15 @@ bool break_full_row(unsigned char next) {
 }
 
 // Plain output of one character: "\n" breaks the line, passing the bottom
-// row scrolls.
+// row scrolls. Any other character, a control character too, goes into
+// its cell and shows its glyph there: a carriage return in a text from a
+// file made elsewhere would otherwise send the rest of the line over its
+// start.
 void print_char(unsigned char c) {
   if (keep_transcript)
     transcript.push_back(static_cast<char>(c));
   if (c == '\n') {
     next_print_row();
-    return;
-  }
-  if (c == '\r') {
-    cursor_column = 1;
     return;
   }
   if (cursor_column > screen_columns && break_full_row(c))

@@ -237,12 +237,14 @@ bool edit_listed_shop(area_class &area, int16_t keeper) {
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
     if (mob->vnum == keeper && mob->shop != nullptr) {
       state.row.keeper = mob;
-      return edit_as_listed(state, shop_rules(), state.row);
+      edit_as_listed(state, shop_rules(), state.row);
+      return true;
     }
   for (kept_shop_line *kept = kept_shops; kept != nullptr; kept = kept->next)
     if (kept->keeper == keeper) {
       state.row.kept = kept;
-      return edit_as_listed(state, shop_rules(), state.row);
+      edit_as_listed(state, shop_rules(), state.row);
+      return true;
     }
   return false;
 }

@@ -14,7 +14,7 @@
 void shop_list_screen(area_class &area);
 
 // The shop editor on the keeper's shop (its own, else its first kept
-// line) as the list opens it; false when it has none or it is gone.
+// line) as the list opens it; false when it has none to open.
 bool edit_listed_shop(area_class &area, int16_t keeper);
 
 // "#%i: " and the short description of every mobile with a shop, in

@@ -80,13 +80,6 @@ TEST_F(record_copies_test, any_one_field_tells_a_copy_apart) {
   room_class &room = *room_list;
   const std::function<void(room_class &)> room_changes[] = {
       [](room_class &r) { r.exits[5].key = 3; },
-      [](room_class &r) {
-        // A null text and an empty one are written differently.
-        char *&text = r.exits[4].description;
-        bool was_null = text == nullptr;
-        free(text);
-        text = was_null ? copy_text("") : nullptr;
-      },
       [](room_class &r) { r.sector_type = 9; },
   };
   for (const auto &change : room_changes)
@@ -95,6 +88,41 @@ TEST_F(record_copies_test, any_one_field_tells_a_copy_apart) {
   // Its place in the file read, which the writer keeps.
   expect_field_told_apart<reset_class>(
       *obj_resets, [](reset_class &r) { r.read_order += 1; });
+}
+
+// A null text and an empty one are written alike, and so are the same;
+// only an exit without destination is written with an empty description
+// and left out with none.
+TEST_F(record_copies_test, a_null_text_is_the_same_as_an_empty_one) {
+  const struct {
+    const char *name;
+    std::function<char *&(room_class &)> text;
+    int16_t to_room;
+    bool same;
+  } cases[] = {
+      {"title", [](room_class &r) -> char *& { return r.title; }, 0, true},
+      {"exit keywords",
+       [](room_class &r) -> char *& { return r.exits[2].keywords; }, 0, true},
+      {"description of an exit with destination",
+       [](room_class &r) -> char *& { return r.exits[2].description; }, 4201,
+       true},
+      {"description of an exit without destination",
+       [](room_class &r) -> char *& { return r.exits[2].description; }, -1,
+       false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    room_class *empty = unlinked_copy(*room_list);
+    empty->exits[2].to_room = c.to_room;
+    replace_text(c.text(*empty), "");
+    room_class *none = unlinked_copy(*empty);
+    free(c.text(*none));
+    c.text(*none) = nullptr;
+    EXPECT_EQ(same_record(*empty, *none), c.same);
+    EXPECT_EQ(same_record(*none, *empty), c.same);
+    destroy_unlinked(empty);
+    destroy_unlinked(none);
+  }
 }
 
 } // namespace

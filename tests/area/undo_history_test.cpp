@@ -126,6 +126,16 @@ TEST_F(undo_history_test, a_look_that_changed_nothing_is_no_change) {
   EXPECT_FALSE(redo_area_change(label));
   EXPECT_EQ(label, "untouched");
   EXPECT_TRUE(area_as_saved());
+
+  // No text and an empty one are written alike.
+  free(area.area_string);
+  area.area_string = nullptr;
+  replace_text(mob_list->names, "");
+  start_area_history(area, true);
+  area.area_string = copy_text("");
+  free(mob_list->names);
+  mob_list->names = nullptr;
+  EXPECT_FALSE(note_area_change("Edit Area Header"));
 }
 
 // Rooms made at the head and then put in vnum order as a list shows them:

@@ -125,6 +125,29 @@ TEST_F(findings_list_test, esc_goes_back_through_the_room_to_the_list) {
   EXPECT_EQ(headless_text_at(3, 20, 31), "4 errors, 4 warnings in 1 file.");
 }
 
+// The shop of a finding, left with Esc or deleted with '*': back to the
+// list, checked again, as from every other editor.
+TEST_F(findings_list_test, the_shop_editor_goes_back_to_the_list) {
+  const struct {
+    int key;
+    const char *summary;
+    int bar;
+  } cases[] = {
+      {esc, "4 errors, 4 warnings in 1 file.", 7},
+      {'*', "4 errors, 3 warnings in 1 file.", 6},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.summary);
+    fresh_screen();
+    show({down, down, down, down, down, down, down, enter, c.key});
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(character_at(1, 2), 201);
+    EXPECT_EQ(bar_row(3, 4, 17), 4 + c.bar);
+    EXPECT_EQ(headless_text_at(3, 20, 31), c.summary);
+  }
+  EXPECT_EQ(mob_list->shop, nullptr);
+}
+
 // '*' in an editor opened from the list asks as its list does; the
 // record goes, the list is checked again and the bar stands on the
 // finding that took its place.

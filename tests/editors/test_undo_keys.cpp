@@ -121,10 +121,23 @@ TEST_F(undo_keys_test, each_kind_of_change_is_undone_and_redone) {
 }
 
 TEST_F(undo_keys_test, a_visit_that_changes_nothing_is_no_change) {
+  const std::string loaded = state();
   // An editor opened and left, a text looked at, a list left.
   run_menu(joined(to_rooms, {enter, '2', esc, esc, esc, esc}));
   run_menu(joined(to_mobiles, {enter, '1', esc, esc, esc, esc}));
+  // The east exit of #4201 as read, its keywords and description empty:
+  // its editor leaves them absent, which the file writes alike.
+  run_menu(joined(to_rooms, {down, enter, 'e', esc, esc, esc, esc}));
   EXPECT_EQ(undo_depth(), 0u);
+  EXPECT_TRUE(area_as_saved());
+  EXPECT_EQ(state(), loaded);
+
+  // A change of that room later is undone to the file's bytes.
+  run_menu(joined(to_rooms, {down, enter, '1', 'X', esc, esc, esc, esc}));
+  ASSERT_EQ(undo_depth(), 1u);
+  std::string label;
+  ASSERT_TRUE(undo_area_change(label));
+  EXPECT_EQ(state(), loaded);
   EXPECT_TRUE(area_as_saved());
 }
 

@@ -169,6 +169,19 @@ TEST_F(walk_screen_test, a_typed_tab_separates_words_and_shows_as_a_blank) {
   EXPECT_EQ(walk_lines(area, typed), walk_transcript(view_300, seen));
 }
 
+// A control character of a text (a file made elsewhere) shows as its
+// glyph in its cell, as on the other screens: a carriage return neither
+// goes back to the start of the row nor overwrites what stands there.
+TEST_F(walk_screen_test, control_characters_of_a_text_show_as_glyphs) {
+  room_class *gate = find_room(300);
+  replace_text(gate->title, "Hall\rX");
+  replace_text(gate->description, "Stone\r\x1b\twall");
+  headless_keys("");
+  EXPECT_THROW(walk_through_mode(area), headless_script_exhausted);
+  EXPECT_EQ(headless_text_at(1, 1, 19), " [300] Hall\rX [DARK");
+  EXPECT_EQ(headless_text_at(1, 3, 13), "Stone\r\x1b\twall ");
+}
+
 TEST_F(walk_screen_test, typed_line_fills_the_prompt_row) {
   headless_keys(std::string(70, 'y'));
   EXPECT_THROW(walk_through_mode(area), headless_script_exhausted);
