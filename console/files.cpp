@@ -257,7 +257,10 @@ std::string file_resolve_name_in(const std::string &folder, const char *name) {
 
 std::string backup_name(const char *file_name) {
   std::string name = file_name != nullptr ? file_name : "";
-  return name.substr(0, name.find('.')) + ".TLV";
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < folder_of(name).size())
+    return name + ".TLV";
+  return name.substr(0, dot) + ".TLV";
 }
 
 bool file_exists(const char *name) {

@@ -27,8 +27,9 @@ public:
   folder_snapshot(const folder_snapshot &) = delete;
   folder_snapshot &operator=(const folder_snapshot &) = delete;
 };
-// The backup copy's name for an area file: the name up to its first "."
-// followed by ".TLV" (null counts as an empty name).
+// The backup copy's name for an area file, beside it: its base name up to
+// the last "." (all of it when it has none) followed by ".TLV"; null
+// counts as an empty name.
 std::string backup_name(const char *file_name);
 
 FILE *file_open_read(const char *name);
