@@ -29,6 +29,7 @@ protected:
   void TearDown() override {
     files_clear_failures();
     area.close_area();
+    clear_world(); // a load beside an area.lst read one
     folder_test::TearDown();
   }
   void run_until_waiting() {
