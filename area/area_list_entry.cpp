@@ -1,11 +1,13 @@
-// The area.lst line of a new area, written as safely as a save.
+// The area.lst line of a new or renamed area, written as safely as a save.
 #include "area/area_list_entry.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <set>
 
+#include "area/area_list_words.h"
 #include "area/texts.h"
 #include "area/world.h"
 #include "console/files.h"
@@ -15,36 +17,21 @@ namespace {
 
 const char list_name[] = "area.lst";
 
-// The names the user declined to add in this run.
-std::set<std::string> &declined_names() {
-  static std::set<std::string> names;
-  return names;
+// The questions the user answered no in this run (and the names refused),
+// each by the name it offered, after the listed name for a rename.
+std::set<std::string> &declined_questions() {
+  static std::set<std::string> questions;
+  return questions;
 }
 
-// Where the word that ends the list starts, as the server reads words:
-// blanks between them, a quote running to its mate.
-size_t end_of_list(const std::string &content) {
+// The word that ends the list, as the server reads it; false when none.
+bool end_of_list(const std::string &content, list_word &end) {
   size_t at = 0;
-  while (at < content.size()) {
-    while (at < content.size() &&
-           is_blank(static_cast<unsigned char>(content[at])))
-      at++;
-    if (at == content.size())
-      break;
-    size_t start = at;
-    char quote = content[at] == '\'' || content[at] == '"' ? content[at] : 0;
-    size_t first = quote != 0 ? at + 1 : at;
-    if (first < content.size() && content[first] == '$')
-      return start;
-    at = first;
-    while (at < content.size() &&
-           (quote != 0 ? content[at] != quote
-                       : !is_blank(static_cast<unsigned char>(content[at]))))
-      at++;
-    if (at < content.size())
-      at++;
-  }
-  return std::string::npos;
+  int32_t line = 1;
+  while (next_list_word(content, at, line, end))
+    if (list_word_ends_list(end.text))
+      return true;
+  return false;
 }
 
 bool read_whole(const char *name, std::string &content) {
@@ -68,38 +55,34 @@ bool write_list(const std::string &content) {
   return file_replace_commit(replacement);
 }
 
-} // namespace
-
-std::string with_area_list_line(const std::string &content,
-                                const std::string &name) {
-  // A list written with CR LF keeps its line ends.
-  const char *line_end =
-      content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-  size_t at = end_of_list(content);
-  if (at == std::string::npos) {
-    std::string result = content;
-    if (!result.empty() && result.back() != '\n')
-      result += line_end;
-    return result + name + line_end + "$" + line_end;
+const char *fault_text(list_name_fault fault) {
+  switch (fault) {
+  case list_name_fault::blank:
+    return "It Holds a Blank or a Line Break.";
+  case list_name_fault::quote:
+    return "It Starts with a Quote.";
+  case list_name_fault::end:
+    return "It Starts with \"$\", the List's End.";
+  case list_name_fault::standard_input:
+    return "It Starts with \"-\", Standard Input.";
+  case list_name_fault::too_long:
+    return "It Is Too Long for the Server.";
+  case list_name_fault::none:
+    break;
   }
-  std::string line = name + line_end;
-  if (at > 0 && content[at - 1] != '\n')
-    line = line_end + line;
-  return content.substr(0, at) + line + content.substr(at);
+  return "";
 }
 
-void offer_area_list_entry(area_class &area) {
-  if (world.files.empty() || world.open_listed || area.file_name == nullptr)
-    return;
-  struct stat info;
-  if (stat(list_name, &info) != 0 || !S_ISREG(info.st_mode))
-    return;
-  std::string name = area.file_name;
-  if (declined_names().count(name) != 0)
-    return;
+// The area.lst word of the open area names the file under its own name
+// still (in any letter case, as the world matched it).
+bool names_the_area(const std::string &listed, const char *file_name) {
+  return strcasecmp(plain_name(listed).c_str(), file_name) == 0;
+}
+
+void offer_addition(area_class &area, const std::string &name) {
   std::string question = "\n   Add " + name + "\n   to area.lst(Y/N)?";
   if (!is_yes(area.message_box(question.c_str()))) {
-    declined_names().insert(name);
+    declined_questions().insert(name);
     return;
   }
   std::string content;
@@ -111,4 +94,95 @@ void offer_area_list_entry(area_class &area) {
   // The open area's entry stands last already: just before the "$".
   rename_open_area(area.file_name);
   world.open_listed = true;
+}
+
+void offer_rename(area_class &area, world_area &open, const std::string &name,
+                  const std::string &asked) {
+  std::string question = "\n   Rename " + on_one_line(open.name) + "\n   to " +
+                         name + " in area.lst(Y/N)?";
+  if (!is_yes(area.message_box(question.c_str()))) {
+    declined_questions().insert(asked);
+    return;
+  }
+  std::string content;
+  if (!read_whole(list_name, content) ||
+      !rename_in_area_list(content, open.name, name) || !write_list(content)) {
+    area.message_box("\n   area.lst Couldn't be Written.");
+    return;
+  }
+  for (area_listing &listing : world.listings)
+    if (listing.file == world.open_index)
+      listing.name = name;
+  open.name = name;
+}
+
+} // namespace
+
+std::string with_area_list_line(const std::string &content,
+                                const std::string &name) {
+  // A list written with CR LF keeps its line ends.
+  const char *line_end =
+      content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  list_word end;
+  if (!end_of_list(content, end)) {
+    std::string result = content;
+    if (!result.empty() && result.back() != '\n')
+      result += line_end;
+    return result + name + line_end + "$" + line_end;
+  }
+  size_t at = end.quoted ? end.start - 1 : end.start;
+  std::string line = name + line_end;
+  if (at > 0 && content[at - 1] != '\n')
+    line = line_end + line;
+  std::string result = content.substr(0, at) + line + content.substr(at);
+  // The server reads a word up to the blank after it: a "$" that ends the
+  // file would never end.
+  if (!end.quoted && end.end == content.size())
+    result += line_end;
+  return result;
+}
+
+bool rename_in_area_list(std::string &content, const std::string &listed,
+                         const std::string &name) {
+  size_t at = 0;
+  int32_t line = 1;
+  list_word word;
+  while (next_list_word(content, at, line, word) &&
+         !list_word_ends_list(word.text))
+    if (word.text == listed) {
+      content.replace(word.start, word.end - word.start, name);
+      return true;
+    }
+  return false;
+}
+
+void offer_area_list_entry(area_class &area) {
+  if (world.files.empty() || area.file_name == nullptr ||
+      *area.file_name == '\0')
+    return;
+  struct stat info;
+  if (stat(list_name, &info) != 0 || !S_ISREG(info.st_mode))
+    return;
+  std::string name = area.file_name;
+  world_area &open = *world.files[world.open_index];
+  bool renamed = world.open_listed && !names_the_area(open.name, name.c_str());
+  if (world.open_listed && !renamed)
+    return;
+  std::string asked = renamed ? open.name + '\n' + name : name;
+  if (declined_questions().count(asked) != 0)
+    return;
+  list_name_fault fault = list_name_fault_of(name);
+  if (fault != list_name_fault::none) {
+    // Only a file loaded under such a name has one (a new name goes
+    // through the create window's check); it is said once.
+    declined_questions().insert(asked);
+    std::string refusal = "   Illegal Filename for area.lst:\n   " +
+                          on_one_line(name) + "\n   " + fault_text(fault);
+    area.message_box(refusal.c_str());
+    return;
+  }
+  if (renamed)
+    offer_rename(area, open, name, asked);
+  else
+    offer_addition(area, name);
 }

@@ -50,14 +50,17 @@ struct typed_text_in_its_field {
 
 std::string emergency_copy_name(const area_class &area) {
   const char *file_name = area.file_name;
-  // A name with nothing before its "." would give the hidden ".SAV".
-  if (file_name == nullptr || file_name[0] == '\0' || file_name[0] == '.') {
-    char name[32];
-    snprintf(name, sizeof name, "AREA%i.SAV", area.area_number);
-    return name;
-  }
   std::string name = backup_name(file_name);
-  return name.substr(0, name.size() - 4) + ".SAV";
+  name.replace(name.size() - 4, 4, ".SAV");
+  // A base name with nothing before its "." would give the hidden ".SAV".
+  size_t slash = name.rfind('/');
+  if (file_name == nullptr || file_name[0] == '\0' ||
+      name[slash == std::string::npos ? 0 : slash + 1] == '.') {
+    char numbered[32];
+    snprintf(numbered, sizeof numbered, "AREA%i.SAV", area.area_number);
+    return numbered;
+  }
+  return name;
 }
 
 bool write_emergency_copy(area_class &area, std::string &written,

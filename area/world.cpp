@@ -9,6 +9,7 @@
 
 #include "area/area_class.h"
 #include "area/area_file.h"
+#include "area/area_list_words.h"
 #include "area/texts.h"
 #include "area/world_updates.h"
 #include "ui/util_class.h"
@@ -18,10 +19,6 @@ area_world world;
 namespace {
 
 const char area_list_name[] = "area.lst"; // as the server opens it
-
-// The server's fread_word keeps its word in a buffer of MAX_INPUT_LENGTH
-// bytes.
-const size_t server_word_limit = 160;
 
 std::string label_of(const std::string &name) {
   std::string label = plain_name(name);
@@ -178,6 +175,13 @@ bool named_file::operator==(const named_file &other) const {
   return exists == other.exists && name == other.name;
 }
 
+size_t named_file_hash::operator()(const named_file &file) const {
+  if (!file.exists)
+    return std::hash<std::string>()(file.name);
+  return std::hash<uint64_t>()(static_cast<uint64_t>(file.inode) * 31u +
+                               static_cast<uint64_t>(file.device));
+}
+
 void read_world(const char *open_file_name) {
   read_world(world, open_file_name);
 }
@@ -193,56 +197,59 @@ void read_world(area_world &into, const char *open_file_name) {
   FILE *list = fopen(area_list_name, "r");
   if (list == nullptr)
     return;
+  std::string content;
+  file_read_all(list, content);
+  fclose(list);
   into.list_read = true;
-  std::vector<named_file> identities; // by listing
-  int32_t line = 1, word_line = 1;
-  std::string word;
+  folder_snapshot folder; // one reading for all the missing names
+  // The first listing read of each file: a later one is the server
+  // reading that file again.
+  std::unordered_map<named_file, size_t, named_file_hash> first_listing;
+  size_t at = 0;
+  int32_t line = 1;
+  list_word word;
   for (;;) {
-    if (!read_list_word(list, line, word_line, word)) {
+    if (!next_list_word(content, at, line, word)) {
       into.list_end_line = line;
       break;
     }
-    area_listing listing;
-    listing.name = word;
-    listing.line = word_line;
-    // The server's fread_word stops at a word that leaves no room for its
-    // terminator, before it could see a "$".
-    if (word.size() >= server_word_limit)
-      listing.too_long = true;
-    else if (!word.empty() && word[0] == '$') {
+    if (list_word_ends_list(word.text)) {
       into.list_ended = true;
       break;
     }
-    identities.emplace_back(word);
-    for (size_t i = 0; i < into.listings.size() && !listing.too_long; i++)
-      if (into.listings[i].file != SIZE_MAX &&
-          identities[i] == identities.back()) {
-        listing.same_as = i; // the server stops at its first record
-        break;
-      }
+    area_listing listing;
+    listing.name = word.text;
+    listing.line = word.line;
+    listing.too_long = list_word_too_long(word.text);
+    if (!listing.too_long) {
+      auto found =
+          first_listing.emplace(named_file(word.text), into.listings.size());
+      // The server stops at the first record of a file read again.
+      if (!found.second)
+        listing.same_as = found.first->second;
+    }
     if (listing.too_long || listing.same_as != SIZE_MAX) {
       into.listings.push_back(std::move(listing));
       continue;
     }
     listing.file = into.files.size();
-    if (!into.open_listed && same_name(word, open_file_name)) {
+    if (!into.open_listed && same_name(word.text, open_file_name)) {
       into.open_index = into.files.size();
       into.open_listed = true;
       auto entry = open_entry(open_file_name);
-      entry->name = word;
-      entry->listed_line = word_line;
+      entry->name = word.text;
+      entry->listed_line = word.line;
       into.files.push_back(std::move(entry));
     } else {
       auto file = std::make_unique<world_area>();
-      file->name = word;
-      file->label = label_of(word);
-      file->listed_line = word_line;
+      file->name = word.text;
+      file->label = label_of(word.text);
+      file->listed_line = word.line;
       read_world_area(*file);
       into.files.push_back(std::move(file));
     }
     into.listings.push_back(std::move(listing));
   }
-  fclose(list);
   if (!into.open_listed) {
     into.open_index = into.files.size();
     into.files.push_back(open_entry(open_file_name));
@@ -250,6 +257,7 @@ void read_world(area_world &into, const char *open_file_name) {
 }
 
 void refresh_world() {
+  folder_snapshot folder;
   for (auto &file : world.files)
     if (!file->open &&
         !same_disk_identity(file->identity,

@@ -89,6 +89,11 @@ struct named_file {
   explicit named_file(const std::string &named);
   bool operator==(const named_file &other) const;
 };
+// Equal files hash alike, so that a long area.lst finds its repeated
+// names at once.
+struct named_file_hash {
+  size_t operator()(const named_file &file) const;
+};
 
 // Reads the world around the open area of that file name (null: a new
 // area without a name yet) when the current folder holds an area.lst;

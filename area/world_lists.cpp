@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "area/texts.h"
-
 reset_class **nine_lists::reset_head(int i) {
   static reset_class **const heads[5] = {&mob_resets, &obj_resets, &put_resets,
                                          &door_resets, &random_resets};
@@ -69,39 +67,4 @@ void destroy_global_lists() {
   for (int i = 0; i < 5; i++)
     destroy_list(*nine_lists::reset_head(i));
   destroy_kept_lines();
-}
-
-// One word of area.lst as the server reads it: blanks skipped, then up
-// to the next blank, or between quotes. False at the end of the file; the
-// word's own line is given back in word_line.
-bool read_list_word(FILE *stream, int32_t &line, int32_t &word_line,
-                    std::string &word) {
-  int c;
-  do {
-    c = getc(stream);
-    if (c == '\n')
-      line++;
-  } while (is_blank(c));
-  if (c == EOF)
-    return false;
-  word_line = line;
-  word.clear();
-  int end = ' ';
-  if (c == '\'' || c == '"')
-    end = c;
-  else
-    word.push_back(static_cast<char>(c));
-  for (;;) {
-    c = getc(stream);
-    if (c == EOF)
-      return true;
-    if (end == ' ' ? is_blank(c) : c == end) {
-      if (c == '\n')
-        ungetc(c, stream);
-      return true;
-    }
-    if (c == '\n')
-      line++;
-    word.push_back(static_cast<char>(c));
-  }
 }

@@ -54,10 +54,4 @@ private:
   int32_t line;
 };
 
-// One word of area.lst as the server reads it: blanks skipped, then up
-// to the next blank, or between quotes. False at the end of the file; the
-// word's own line is given back in word_line.
-bool read_list_word(FILE *stream, int32_t &line, int32_t &word_line,
-                    std::string &word);
-
 #endif

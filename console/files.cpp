@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -201,9 +202,43 @@ void sync_folder(const std::string &folder) {
 
 } // namespace
 
+namespace {
+
+// The current folder's names by their lower-case form, each the first in
+// name order, while a folder_snapshot lives; the depth of nested ones.
+std::unordered_map<std::string, std::string> snapshot_names;
+int snapshot_depth = 0;
+
+// As strcasecmp compares: ASCII letters only.
+std::string lower_case(const std::string &name) {
+  std::string lower = name;
+  for (char &c : lower)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+} // namespace
+
+folder_snapshot::folder_snapshot() {
+  if (snapshot_depth++ > 0)
+    return;
+  for (const std::string &name : folder_names())
+    snapshot_names.emplace(lower_case(name), name);
+}
+
+folder_snapshot::~folder_snapshot() {
+  if (--snapshot_depth == 0)
+    snapshot_names.clear();
+}
+
 std::string file_resolve_name(const char *name) {
   if (access(name, F_OK) == 0)
     return name;
+  if (snapshot_depth > 0) {
+    auto found = snapshot_names.find(lower_case(name));
+    return found != snapshot_names.end() ? found->second : name;
+  }
   for (const std::string &candidate : folder_names())
     if (strcasecmp(candidate.c_str(), name) == 0)
       return candidate;
@@ -222,7 +257,10 @@ std::string file_resolve_name_in(const std::string &folder, const char *name) {
 
 std::string backup_name(const char *file_name) {
   std::string name = file_name != nullptr ? file_name : "";
-  return name.substr(0, name.find('.')) + ".TLV";
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < folder_of(name).size())
+    return name + ".TLV";
+  return name.substr(0, dot) + ".TLV";
 }
 
 bool file_exists(const char *name) {

@@ -15,8 +15,21 @@ std::string file_resolve_name(const char *name);
 // case, or the folder and the name as given when none does.
 std::string file_resolve_name_in(const std::string &folder, const char *name);
 bool file_exists(const char *name);
-// The backup copy's name for an area file: the name up to its first "."
-// followed by ".TLV" (null counts as an empty name).
+
+// While one lives, a name that does not exist as given is matched against
+// one reading of the current folder, taken when the first one began,
+// rather than a new reading for every name: for reading the many names of
+// a long area.lst. Only around code that writes nothing to the folder.
+class folder_snapshot {
+public:
+  folder_snapshot();
+  ~folder_snapshot();
+  folder_snapshot(const folder_snapshot &) = delete;
+  folder_snapshot &operator=(const folder_snapshot &) = delete;
+};
+// The backup copy's name for an area file, beside it: its base name up to
+// the last "." (all of it when it has none) followed by ".TLV"; null
+// counts as an empty name.
 std::string backup_name(const char *file_name);
 
 FILE *file_open_read(const char *name);

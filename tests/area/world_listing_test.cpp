@@ -1,6 +1,8 @@
 // What the world keeps of area.lst for the check: each word's line, the
 // names the server skips, and how the list ends; and a check of the folder
 // leaves the world the editor shows as it was.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,6 +49,68 @@ TEST_F(world_listing_test, skipped_names_are_listed_but_not_read) {
   EXPECT_EQ(checked.files[1]->listed_line, 1);
   EXPECT_TRUE(checked.files[2]->open);
   EXPECT_TRUE(world.files.empty()); // the editor's world is another
+}
+
+// The listing each one names again, found pairwise: the first earlier
+// listing that was read and names the same file.
+std::vector<size_t> same_as_pairwise(const area_world &checked) {
+  std::vector<size_t> same_as, read;
+  for (size_t j = 0; j < checked.listings.size(); j++) {
+    same_as.push_back(SIZE_MAX);
+    const area_listing &listing = checked.listings[j];
+    if (listing.too_long)
+      continue;
+    for (size_t i : read)
+      if (named_file(checked.listings[i].name) == named_file(listing.name)) {
+        same_as.back() = i;
+        break;
+      }
+    if (same_as.back() == SIZE_MAX)
+      read.push_back(j);
+  }
+  return same_as;
+}
+
+TEST_F(world_listing_test, a_file_listed_again_points_at_its_first_listing) {
+  const size_t none = SIZE_MAX;
+  const std::string long_name(170, 'x');
+  write_file("a.are", "#AREA a~\n#$\n");
+  write_file("b.are", "#AREA b~\n#$\n");
+  ASSERT_EQ(symlink("a.are", "link.are"), 0);
+  struct {
+    std::string list;
+    std::vector<size_t> same_as;
+  } cases[] = {
+      {"a.are b.are a.are\n$\n", {none, none, 0}},
+      {"a.are ./a.are .//a.are\n$\n", {none, 0, 0}},
+      {"gone.are b.are gone.are ./gone.are\n$\n", {none, none, 0, 0}},
+      {"link.are a.are\n$\n", {none, 0}},
+      // A name that differs in letter case names another (missing) file.
+      {"A.ARE a.are A.ARE\n$\n", {none, none, 0}},
+      {long_name + " b.are " + long_name + " gone.are b.are\n$\n",
+       {none, none, none, none, 1}},
+      {"gone.are\n$\ngone.are\n", {none}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.list);
+    write_file("area.lst", c.list);
+    area_world checked;
+    read_world(checked, nullptr);
+    std::vector<size_t> same_as, files;
+    for (const area_listing &listing : checked.listings) {
+      same_as.push_back(listing.same_as);
+      if (listing.file != none)
+        files.push_back(listing.file);
+      EXPECT_EQ(listing.file == none,
+                listing.too_long || listing.same_as != none);
+    }
+    EXPECT_EQ(same_as, c.same_as);
+    EXPECT_EQ(same_as, same_as_pairwise(checked));
+    // Every file read once, in order, and the open area's place after.
+    for (size_t i = 0; i < files.size(); i++)
+      EXPECT_EQ(files[i], i);
+    EXPECT_EQ(checked.files.size(), files.size() + 1);
+  }
 }
 
 TEST_F(world_listing_test, what_stopped_the_reading_is_kept) {

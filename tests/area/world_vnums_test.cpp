@@ -151,6 +151,12 @@ TEST_F(world_vnums_test, the_line_of_a_new_area_goes_before_the_dollar) {
       {"'$x.are' b.are\n", "NEW.ARE\n'$x.are' b.are\n"},
       {"a.are\n", "a.are\nNEW.ARE\n$\n"},
       {"a.are", "a.are\nNEW.ARE\n$\n"},
+      // The server needs a blank after the word that ends the list.
+      {"a.are\n$", "a.are\nNEW.ARE\n$\n"},
+      {"a.are\r\n$", "a.are\r\nNEW.ARE\r\n$\r\n"},
+      {"a.are\n$junk", "a.are\nNEW.ARE\n$junk\n"},
+      {"a.are $junk b.are\n$\n", "a.are \nNEW.ARE\n$junk b.are\n$\n"},
+      {"a.are\n'$'", "a.are\nNEW.ARE\n'$'"},
       {"", "NEW.ARE\n$\n"},
   };
   for (const auto &c : cases) {

@@ -24,6 +24,42 @@ TEST_F(files_test, open_ignores_case_and_prefers_the_exact_name) {
   EXPECT_EQ(file_open_read("missing.lst"), nullptr);
 }
 
+TEST_F(files_test, a_backup_stands_beside_its_file_under_its_base_name) {
+  struct {
+    const char *file, *backup;
+  } cases[] = {
+      {"HARBOUR.ARE", "HARBOUR.TLV"},
+      {"x.are", "x.TLV"},
+      {"a.b.are", "a.b.TLV"},
+      {"../x.are", "../x.TLV"},
+      {"areas.d/x.are", "areas.d/x.TLV"},
+      {"./areas.d/x", "./areas.d/x.TLV"},
+      {"limbo", "limbo.TLV"},
+      {nullptr, ".TLV"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.backup);
+    EXPECT_EQ(backup_name(c.file), c.backup);
+  }
+}
+
+TEST_F(files_test, a_snapshot_of_the_folder_matches_as_a_new_reading_would) {
+  write_file("Rflags.lst", "");
+  write_file("RFLAGS.LST", "");
+  std::vector<std::string> names = {"rflags.lst", "Rflags.lst", "rFLAGS.lst",
+                                    "missing.lst", "../rflags.lst"};
+  std::vector<std::string> read_each_time;
+  for (const std::string &name : names)
+    read_each_time.push_back(file_resolve_name(name.c_str()));
+  EXPECT_EQ(read_each_time[2], "RFLAGS.LST"); // the first in name order
+  folder_snapshot snapshot;
+  for (size_t i = 0; i < names.size(); i++)
+    EXPECT_EQ(file_resolve_name(names[i].c_str()), read_each_time[i]);
+  // A file made meanwhile under its exact name is found as ever.
+  write_file("rflags.lst", "");
+  EXPECT_EQ(file_resolve_name("rflags.lst"), "rflags.lst");
+}
+
 TEST_F(files_test, writing_a_name_that_matches_ignoring_case_writes_that_file) {
   write_file("Castle.are", "old");
   FILE *file = file_open_write("CASTLE.ARE");

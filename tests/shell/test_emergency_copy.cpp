@@ -58,7 +58,8 @@ TEST_F(emergency_copy_test, names) {
   } const cases[] = {
       {"HARBOUR.ARE", 42, "HARBOUR.SAV"},
       {"harbour.are", 42, "harbour.SAV"},
-      {"a.b.are", 1, "a.SAV"},
+      {"a.b.are", 1, "a.b.SAV"},
+      {"../areas.d/x.are", 1, "../areas.d/x.SAV"},
       {nullptr, 42, "AREA42.SAV"},
       {"", 7, "AREA7.SAV"},
       {".are", 0, "AREA0.SAV"}, // never the hidden ".SAV"

@@ -102,7 +102,7 @@ TEST_F(load_test, backup_names) {
     const char *file;
     const char *backup;
   } cases[] = {{"keep.are", "keep.TLV"},
-               {"Old.Town.are", "Old.TLV"},
+               {"Old.Town.are", "Old.Town.TLV"},
                {"MIXED.Are", "MIXED.TLV"}};
   for (auto &c : cases) {
     SCOPED_TRACE(c.file);
