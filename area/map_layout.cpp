@@ -87,7 +87,7 @@ class layout_maker {
 public:
   explicit layout_maker(const map_request &request)
       : request(request), rooms(request.rooms), by_vnum(65536, none),
-        placed(rooms.size(), none) {
+        placed(rooms.size(), none), distance(rooms.size(), none) {
     for (size_t i = 0; i < rooms.size(); i++)
       if (by_vnum[slot(rooms[i]->vnum)] == none)
         by_vnum[slot(rooms[i]->vnum)] = static_cast<int32_t>(i);
@@ -111,19 +111,45 @@ public:
   }
 
 private:
+  // A room to place one step from a placed one: along that room's exit,
+  // or back along an exit of its own that leads into it.
+  struct pending {
+    uint32_t room;
+    uint32_t from;
+    int8_t direction;
+    bool inwards;
+  };
+
   const map_request &request;
   const std::vector<const room_class *> &rooms;
-  std::vector<int32_t> by_vnum; // the index of the first room of a vnum
-  std::vector<int32_t> placed;  // a room's index in the layout
+  std::vector<int32_t> by_vnum;  // the index of the first room of a vnum
+  std::vector<int32_t> placed;   // a room's index in the layout
+  std::vector<int32_t> distance; // exits from its part's first room
   // The exits that lead into each room, as (room, direction), by room:
   // those into room i are entries first_in[i] up to first_in[i + 1].
   std::vector<uint32_t> first_in;
   std::vector<std::pair<uint32_t, int8_t>> exits_in;
   grid taken;
+  std::deque<pending> two_way, one_way;
+  // By part, the neighbours it shows: their vnum and layout index.
+  std::vector<std::unordered_map<int16_t, uint32_t>> neighbours;
+  // What the far lookup said of each vnum outside the rooms.
+  std::unordered_map<int16_t, map_far_room> outside;
   map_layout result;
 
   int32_t index_of(int16_t vnum) const {
     return vnum > 0 ? by_vnum[slot(vnum)] : none;
+  }
+
+  const map_far_room &far_room(int16_t vnum) {
+    auto found = outside.find(vnum);
+    if (found == outside.end()) {
+      map_far_room far;
+      if (request.far)
+        far = request.far(vnum);
+      found = outside.emplace(vnum, far).first;
+    }
+    return found->second;
   }
 
   void index_exits_in() {
@@ -147,56 +173,173 @@ private:
       }
   }
 
-  void place(size_t room, const map_position &at, int32_t steps) {
+  // The fewest exits, either way, from the part's first room to each of
+  // its rooms within the reach.
+  void measure_part(size_t first) {
+    std::deque<size_t> queue;
+    distance[first] = 0;
+    queue.push_back(first);
+    auto reach = [&](int32_t to, int32_t steps) {
+      if (to != none && distance[static_cast<size_t>(to)] == none) {
+        distance[static_cast<size_t>(to)] = steps;
+        queue.push_back(static_cast<size_t>(to));
+      }
+    };
+    while (!queue.empty()) {
+      size_t room = queue.front();
+      queue.pop_front();
+      int32_t steps = distance[room];
+      if (request.reach > 0 && steps >= request.reach)
+        continue;
+      for (const exit_entry &exit : rooms[room]->exits)
+        reach(index_of(exit.to_room), steps + 1);
+      for (uint32_t e = first_in[room]; e < first_in[room + 1]; e++)
+        reach(static_cast<int32_t>(exits_in[e].first), steps + 1);
+    }
+  }
+
+  void place(size_t room, const map_position &at) {
     placed[room] = static_cast<int32_t>(result.rooms.size());
     taken.take(at);
     map_room entry;
     entry.room = rooms[room];
     entry.at = at;
     entry.part = result.parts;
-    entry.steps = steps;
+    entry.steps = distance[room];
     result.rooms.push_back(entry);
   }
 
-  // Places the room one step from the room it is reached from: the step
-  // of the exit that leads to it, or back along the exit that leads out
-  // of it.
-  void reach(size_t room, const map_room &from, int direction, bool inwards,
-             std::deque<size_t> &queue) {
-    if (placed[room] != none)
-      return;
-    map_position wanted =
-        map_step(from.at, inwards ? opposite_direction(direction) : direction);
-    place(room, taken.nearest_free(wanted, from.at), from.steps + 1);
-    queue.push_back(room);
+  // The rooms of the part next to the room, each queued by whether its
+  // exit and the way back agree.
+  void expand(size_t room) {
+    uint32_t from = static_cast<uint32_t>(room);
+    for (int d = 0; d < 6; d++) {
+      int32_t to = index_of(rooms[room]->exits[d].to_room);
+      if (to == none || distance[static_cast<size_t>(to)] == none ||
+          placed[static_cast<size_t>(to)] != none)
+        continue;
+      bool back = index_of(rooms[static_cast<size_t>(to)]
+                               ->exits[opposite_direction(d)]
+                               .to_room) == static_cast<int32_t>(room);
+      (back ? two_way : one_way)
+          .push_back(
+              {static_cast<uint32_t>(to), from, static_cast<int8_t>(d), false});
+    }
+    for (uint32_t e = first_in[room]; e < first_in[room + 1]; e++) {
+      uint32_t in = exits_in[e].first;
+      int d = exits_in[e].second;
+      if (distance[in] == none || placed[in] != none)
+        continue;
+      bool back = index_of(rooms[room]->exits[opposite_direction(d)].to_room) ==
+                  static_cast<int32_t>(in);
+      (back ? two_way : one_way)
+          .push_back({in, from, static_cast<int8_t>(d), true});
+    }
   }
 
   void lay_out_part(size_t first) {
     taken.clear();
-    std::deque<size_t> queue;
-    place(first, map_position(), 0);
-    queue.push_back(first);
-    while (!queue.empty()) {
-      size_t room = queue.front();
+    measure_part(first);
+    size_t part_begin = result.rooms.size();
+    place(first, map_position());
+    expand(first);
+    for (;;) {
+      std::deque<pending> &queue = !two_way.empty() ? two_way : one_way;
+      if (queue.empty())
+        break;
+      pending next = queue.front();
       queue.pop_front();
+      if (placed[next.room] != none)
+        continue;
       // A copy: placing rooms grows the list it stands in.
-      const map_room from = result.rooms[static_cast<size_t>(placed[room])];
+      const map_position from =
+          result.rooms[static_cast<size_t>(placed[next.from])].at;
+      map_position wanted =
+          map_step(from, next.inwards ? opposite_direction(next.direction)
+                                      : next.direction);
+      place(next.room, taken.nearest_free(wanted, from));
+      expand(next.room);
+    }
+    place_neighbours(part_begin);
+    result.parts++;
+  }
+
+  void place_neighbours(size_t part_begin) {
+    neighbours.emplace_back();
+    std::unordered_map<int16_t, uint32_t> &shown = neighbours.back();
+    size_t part_end = result.rooms.size();
+    for (size_t r = part_begin; r < part_end; r++) {
+      const map_room from = result.rooms[r];
       if (request.reach > 0 && from.steps >= request.reach)
         continue;
-      for (int d = 0; d < 6; d++) {
-        int32_t to = index_of(rooms[room]->exits[d].to_room);
-        if (to != none)
-          reach(static_cast<size_t>(to), from, d, false, queue);
+      for (int d = 0; d < 4; d++) {
+        int16_t vnum = from.room->exits[d].to_room;
+        if (vnum <= 0 || index_of(vnum) != none || shown.count(vnum) != 0)
+          continue;
+        map_position at = map_step(from.at, d);
+        if (taken.taken(at))
+          continue;
+        const map_far_room &far = far_room(vnum);
+        if (!far.exists || far.room == nullptr)
+          continue;
+        shown.emplace(vnum, static_cast<uint32_t>(result.rooms.size()));
+        taken.take(at);
+        map_room entry;
+        entry.room = far.room;
+        entry.at = at;
+        entry.part = result.parts;
+        entry.steps = from.steps + 1;
+        entry.neighbour = true;
+        entry.file = far.file;
+        result.rooms.push_back(entry);
       }
-      for (uint32_t e = first_in[room]; e < first_in[room + 1]; e++)
-        reach(exits_in[e].first, from, exits_in[e].second, true, queue);
     }
-    result.parts++;
+  }
+
+  // The layout index of the room a vnum names in the part: one of the
+  // rooms, or a neighbour the part shows.
+  int32_t shown_in(int32_t part, int16_t vnum) const {
+    int32_t own = index_of(vnum);
+    if (own != none)
+      return placed[static_cast<size_t>(own)];
+    const auto &shown = neighbours[static_cast<size_t>(part)];
+    auto found = shown.find(vnum);
+    return found == shown.end() ? none : static_cast<int32_t>(found->second);
+  }
+
+  // A neighbour's exits: those to the room next door, as lines.
+  void list_neighbour_exits(size_t r) {
+    const map_room &from = result.rooms[r];
+    for (int d = 0; d < 4; d++) {
+      const exit_entry &exit = from.room->exits[d];
+      if (exit.to_room <= 0)
+        continue;
+      int32_t to = shown_in(from.part, exit.to_room);
+      if (to == none ||
+          result.rooms[static_cast<size_t>(to)].at != map_step(from.at, d))
+        continue;
+      map_exit entry;
+      entry.from = static_cast<uint32_t>(r);
+      entry.to = to;
+      entry.to_vnum = exit.to_room;
+      entry.direction = static_cast<int8_t>(d);
+      entry.target = map_target::next_door;
+      entry.mark = map_mark::line;
+      entry.door = exit.door_type > 0;
+      entry.one_way = result.rooms[static_cast<size_t>(to)]
+                          .room->exits[opposite_direction(d)]
+                          .to_room != from.room->vnum;
+      result.exits.push_back(entry);
+    }
   }
 
   void list_exits() {
     for (size_t r = 0; r < result.rooms.size(); r++) {
       const map_room &from = result.rooms[r];
+      if (from.neighbour) {
+        list_neighbour_exits(r);
+        continue;
+      }
       for (int d = 0; d < 6; d++) {
         const exit_entry &exit = from.room->exits[d];
         if (exit.to_room <= 0)
@@ -219,20 +362,23 @@ private:
           else
             entry.target = map_target::elsewhere;
         } else {
-          map_far_room outside;
-          if (request.far)
-            outside = request.far(exit.to_room);
-          entry.target =
-              outside.exists ? map_target::other_file : map_target::nowhere;
-          far = outside.room;
-          entry.file = outside.file;
+          const map_far_room &outside_room = far_room(exit.to_room);
+          entry.target = outside_room.exists ? map_target::other_file
+                                             : map_target::nowhere;
+          far = outside_room.room;
+          entry.file = outside_room.file;
+          if (d < 4)
+            entry.to = shown_in(from.part, exit.to_room);
         }
         if (far != nullptr)
           entry.one_way =
               far->exits[opposite_direction(d)].to_room != from.room->vnum;
-        entry.mark = d >= 4                                  ? map_mark::level
-                     : entry.target == map_target::next_door ? map_mark::line
-                                                             : map_mark::stub;
+        bool next_door = entry.to != none &&
+                         result.rooms[static_cast<size_t>(entry.to)].at ==
+                             map_step(from.at, d);
+        entry.mark = d >= 4      ? map_mark::level
+                     : next_door ? map_mark::line
+                                 : map_mark::stub;
         result.exits.push_back(entry);
       }
     }

@@ -37,7 +37,8 @@ enum class map_target : uint8_t {
 
 // How an exit is drawn.
 enum class map_mark : uint8_t {
-  line,  // north, east, south or west to the room next door
+  line,  // north, east, south or west to the room next door (a neighbour's
+         // box included)
   stub,  // north, east, south or west anywhere else: the far vnum's label
   level, // up or down: a mark inside the room's box
 };
@@ -46,12 +47,18 @@ struct map_room {
   const room_class *room = nullptr;
   map_position at;
   int32_t part = 0;  // from 0, in the order the parts were laid out
-  int32_t steps = 0; // exits from the first room of its part
+  int32_t steps = 0; // the fewest exits from the first room of its part
+  // A room of another file drawn one step out from the room whose exit
+  // leads into it, to show where that exit goes; its exits are drawn only
+  // as lines to the rooms next door.
+  bool neighbour = false;
+  const char *file = nullptr; // a neighbour's file name when known
 };
 
 struct map_exit {
   uint32_t from = 0; // the room's index in map_layout::rooms
-  int32_t to = -1;   // the far room's index when it is on the map
+  int32_t to = -1;   // the far room's index when it is on the map (of
+                     // another file: when its part shows it as neighbour)
   int16_t to_vnum = 0;
   int8_t direction = 0;
   map_target target = map_target::nowhere;
@@ -81,16 +88,22 @@ struct map_request {
 };
 
 struct map_layout {
-  // In the order placed: a part's rooms follow each other, nearest first.
+  // In the order placed: a part's rooms follow each other, then the
+  // neighbours it shows.
   std::vector<map_room> rooms;
-  // Every exit of every room placed, by room and then direction.
+  // Every exit of every room placed, by room and then direction; of a
+  // neighbour only its lines.
   std::vector<map_exit> exits;
   int32_t parts = 0;
 };
 
 // Each room goes one step from the room that first reaches it, through its
 // exits or an exit that leads into it; when that place is taken it goes to
-// the nearest free place of the level, never onto another room.
+// the nearest free place of the level, never onto another room. Rooms
+// reached through an exit whose room leads straight back are placed before
+// those reached one way only, so that rooms with consistent exits keep
+// their grid. Then each room of another file that a north, east, south or
+// west exit leads into stands one step out, when that place is free.
 map_layout lay_out_map(const map_request &request);
 
 #endif

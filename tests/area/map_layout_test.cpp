@@ -1,5 +1,7 @@
 // The layout of rooms on the map's grid: where each room goes and what
 // each exit is drawn as, over small areas written as "vnum exits".
+#include <unistd.h>
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -46,7 +48,7 @@ const char *const target_names[] = {"next door", "elsewhere", "off map",
 const char *const mark_names[] = {"line", "stub", "level"};
 
 // "300 0,0,0" for each room in the order placed, with "/1" for a room of
-// the second part.
+// the second part and the file of a neighbour.
 std::string placements(const map_layout &layout) {
   std::string text;
   for (const map_room &room : layout.rooms) {
@@ -56,6 +58,8 @@ std::string placements(const map_layout &layout) {
             "," + std::to_string(room.at.y) + "," + std::to_string(room.at.z);
     if (room.part > 0)
       text += "/" + std::to_string(room.part);
+    if (room.neighbour)
+      text += std::string(" ") + (room.file != nullptr ? room.file : "?");
   }
   return text;
 }
@@ -139,19 +143,49 @@ const layout_case cases[] = {
      0,
      "300 0,0,0; 301 1,0,0; 302 1,1,0",
      "300e301 line door; 301s302 line one-way; 301w300 line"},
+    // The other file's room stands one step out, its way back a line.
     {"exits_to_another_file_and_to_nothing",
      {{"300 n3001 e9999+ u9998"}},
      -1,
      0,
-     "300 0,0,0",
-     "300n3001 stub other file city.are; 300e9999 stub nowhere door; "
-     "300u9998 level nowhere"},
+     "300 0,0,0; 3001 0,-1,0 city.are",
+     "300n3001 line city.are; 300e9999 stub nowhere door; "
+     "300u9998 level nowhere; 3001s300 line"},
     {"a_one_way_exit_into_another_file",
      {{"300 w3001"}},
      -1,
      0,
-     "300 0,0,0",
-     "300w3001 stub other file city.are one-way"},
+     "300 0,0,0; 3001 -1,0,0 city.are",
+     "300w3001 line city.are one-way"},
+    // Where the square's own room stands, the other file's room does not.
+    {"no_neighbour_on_a_room_of_the_file",
+     {{"300 e301 n3001"},
+      {"301 w300 n302"},
+      {"302 s301 w303"},
+      {"303 e302 s300"}},
+     -1,
+     0,
+     "300 0,0,0; 301 1,0,0; 302 1,-1,0; 303 0,-1,0",
+     "300n3001 stub other file city.are; 300e301 line; 301n302 line; "
+     "301w300 line; 302s301 line; 302w303 line; 303e302 line; "
+     "303s300 line one-way"},
+    // Drawn once; the second way into it, not beside it, is a stub.
+    {"two_exits_into_one_neighbour",
+     {{"300 e301 n3001"}, {"301 w300 n3001"}},
+     -1,
+     0,
+     "300 0,0,0; 301 1,0,0; 3001 0,-1,0 city.are",
+     "300n3001 line city.are; 300e301 line; 301n3001 stub other file "
+     "city.are one-way; 301w300 line; 3001s300 line"},
+    // The shortcut north leads one way into the row's far end: the row's
+    // exits both ways place it first.
+    {"two_way_exits_before_one_way",
+     {{"300 n302 e301"}, {"301 w300 e302"}, {"302 w301"}},
+     -1,
+     0,
+     "300 0,0,0; 301 1,0,0; 302 2,0,0",
+     "300n302 stub elsewhere one-way; 300e301 line; 301e302 line; "
+     "301w300 line; 302w301 line"},
     {"separate_parts",
      {{"300 e301"}, {"301 w300"}, {"400"}, {"401 n402"}, {"402"}},
      -1,
@@ -244,3 +278,45 @@ TEST_F(area_test, crowded_rooms_never_share_a_place) {
 }
 
 } // namespace
+
+// The school's arena, 3722 to 3746, has exits both ways between each room
+// and the next: it lands as the 5 x 5 grid it is, though the school's
+// first rooms reach it one way.
+TEST_F(area_test, the_schools_arena_lands_as_a_grid) {
+  std::string shared = shared_folder();
+  if (shared.empty())
+    GTEST_SKIP() << "no corpus folder next to the project; no school to map";
+  std::string school = shared + "/corpus/school.are";
+  if (access(school.c_str(), R_OK) != 0)
+    GTEST_SKIP() << "the corpus has no school.are";
+  read_area_named(school);
+  sort_lists();
+  map_request request;
+  for (const room_class *room = room_list; room != nullptr; room = room->next)
+    request.rooms.push_back(room);
+  map_layout layout = lay_out_map(request);
+  const int arena[5][5] = {{3742, 3743, 3744, 3745, 3746},
+                           {3737, 3738, 3739, 3740, 3741},
+                           {3732, 3733, 3734, 3735, 3736},
+                           {3727, 3728, 3729, 3730, 3731},
+                           {3724, 3723, 3722, 3725, 3726}};
+  auto room_at = [&layout](int vnum) -> const map_room * {
+    for (const map_room &room : layout.rooms)
+      if (room.room->vnum == vnum && !room.neighbour)
+        return &room;
+    return nullptr;
+  };
+  const map_room *corner = room_at(arena[0][0]);
+  ASSERT_NE(corner, nullptr);
+  for (int row = 0; row < 5; row++)
+    for (int column = 0; column < 5; column++) {
+      int vnum = arena[row][column];
+      const map_room *room = room_at(vnum);
+      ASSERT_NE(room, nullptr) << vnum;
+      EXPECT_EQ(room->part, corner->part) << vnum;
+      EXPECT_EQ(room->at, (map_position{corner->at.x + column,
+                                        corner->at.y + row, corner->at.z}))
+          << vnum << " stands at " << room->at.x << "," << room->at.y << ","
+          << room->at.z;
+    }
+}
