@@ -4,13 +4,15 @@
 //
 // Each room is a box of five cells, "[ @ ]" with the "@" for the room the
 // builder stands in, seven columns and two rows from the next, so that the
-// default reach of five steps fits each way. Between two boxes stand the
-// lines of their exits; a stub and its label are what an exit draws when
-// its room is not the one next door.
+// default reach of five steps fits each way; a room of another file that
+// an exit leads into is a cyan box one step out. Between two boxes stand
+// the lines of their exits; a stub and its label are what an exit draws
+// when its room is not the one next door.
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "area/map_layout.h"
 #include "area/world.h"
@@ -64,6 +66,7 @@ public:
       for (int column = 0; column < map_columns; column++) {
         cells[row][column] = screen_cell{' ', walk_colour};
         boxed[row][column] = false;
+        stub_of[row][column] = -1;
       }
   }
 
@@ -78,27 +81,46 @@ public:
     if (inside(column, row))
       cells[row][column] = screen_cell{character, colour};
   }
-  void put_box(int left, int row, bool here) {
+  void put_box(int left, int row, bool here, unsigned char colour) {
     for (int column = left; column < left + 5; column++)
       if (inside(column, row))
         boxed[row][column] = true;
-    put(left, row, '[', box_colour);
-    put(left + 4, row, ']', box_colour);
+    put(left, row, '[', colour);
+    put(left + 4, row, ']', colour);
     if (here)
       put(left + 2, row, '@', you_colour);
   }
 
-  // Whether the text fits from the column: on blank cells, with a blank,
-  // the edge or the stub's own end on either side.
-  bool fits(int column, int row, int length, int end_column,
+  // The end of the stub of that number.
+  void put_stub_end(int column, int row, int stub, unsigned char character,
+                    unsigned char colour) {
+    put(column, row, character, colour);
+    if (inside(column, row))
+      stub_of[row][column] = stub;
+  }
+  // Whose stub ends on the cell: -1 for none.
+  int stub_at(int column, int row) const {
+    return inside(column, row) ? stub_of[row][column] : -1;
+  }
+
+  // Whether the stub's label fits from the column: on blank cells, with a
+  // blank or the edge on either side, or the stub's own end. Its end's
+  // place counts as its own unless another stub's end stands there, so
+  // that a label never runs into another.
+  bool fits(int column, int row, int length, int stub, int end_column,
             int end_row) const {
     for (int c = column; c < column + length; c++)
       if (!blank(c, row))
         return false;
-    for (int c : {column - 1, column + length})
-      if ((c != end_column || row != end_row) && inside(c, row) &&
-          !blank(c, row))
+    for (int c : {column - 1, column + length}) {
+      if (!inside(c, row) || blank(c, row))
+        continue;
+      int owner = stub_at(c, row);
+      bool own_end =
+          c == end_column && row == end_row && (owner == stub || owner == -1);
+      if (!own_end)
         return false;
+    }
     return true;
   }
   void write(int column, int row, const std::string &text,
@@ -136,6 +158,7 @@ public:
 private:
   screen_cell cells[map_rows][map_columns];
   bool boxed[map_rows][map_columns];
+  int stub_of[map_rows][map_columns];
 };
 
 unsigned char target_colour(map_target target) {
@@ -161,13 +184,14 @@ struct map_link {
 class map_drawing {
 public:
   explicit map_drawing(const map_layout &layout)
-      : layout(layout), origin(layout.rooms[0].at) {}
+      : layout(layout), origin(layout.rooms[0].at), ends(layout.exits.size()) {}
 
   void draw() {
     for (size_t r = 0; r < layout.rooms.size(); r++)
       if (shown(layout.rooms[r]))
-        canvas.put_box(left_of(layout.rooms[r].at), row_of(layout.rooms[r].at),
-                       r == 0);
+        canvas.put_box(
+            left_of(layout.rooms[r].at), row_of(layout.rooms[r].at), r == 0,
+            layout.rooms[r].neighbour ? other_file_colour : box_colour);
     std::map<std::tuple<int32_t, int32_t, bool>, map_link> links;
     for (const map_exit &exit : layout.exits) {
       const map_room &from = layout.rooms[exit.from];
@@ -182,19 +206,29 @@ public:
       draw_link(std::get<0>(link.first), std::get<1>(link.first),
                 std::get<2>(link.first), link.second);
     // Every stub's end first, so that no label covers one.
-    for (const map_exit &exit : layout.exits)
-      if (exit.mark == map_mark::stub && shown(layout.rooms[exit.from]))
-        draw_stub_end(exit);
-    for (const map_exit &exit : layout.exits)
-      if (exit.mark == map_mark::stub && shown(layout.rooms[exit.from]))
-        draw_stub_label(exit);
+    for (size_t e = 0; e < layout.exits.size(); e++)
+      if (is_stub(e))
+        draw_stub_end(e);
+    for (size_t e = 0; e < layout.exits.size(); e++)
+      if (is_stub(e))
+        draw_stub_label(e);
     canvas.print();
   }
 
 private:
+  struct cell_place {
+    int column = 0, row = 0;
+  };
+
   const map_layout &layout;
   map_position origin;
   map_canvas canvas;
+  std::vector<cell_place> ends; // of each stub, where its end stands
+
+  bool is_stub(size_t e) const {
+    return layout.exits[e].mark == map_mark::stub &&
+           shown(layout.rooms[layout.exits[e].from]);
+  }
 
   int left_of(const map_position &at) const {
     return centre_left + pitch_columns * (at.x - origin.x);
@@ -288,24 +322,37 @@ private:
     }
   }
 
-  void draw_stub_end(const map_exit &exit) {
+  void draw_stub_end(size_t e) {
+    const map_exit &exit = layout.exits[e];
     int column, row;
     stub_cell(exit, column, row);
+    ends[e] = {column, row};
+    // The rows between two boxes have one cell for the south stub of the
+    // one and the north stub of the other: the second stands beside it.
     // A line between the rows may hold the cell; the label still tells.
+    if (!canvas.blank(column, row) && canvas.stub_at(column, row) >= 0 &&
+        (exit.direction == 0 || exit.direction == 2)) {
+      for (int beside : {column + 1, column - 1})
+        if (canvas.blank(beside, row)) {
+          column = beside;
+          ends[e] = {column, row};
+          break;
+        }
+    }
     if (canvas.blank(column, row))
-      canvas.put(column, row, stub_end[exit.direction],
-                 target_colour(exit.target));
+      canvas.put_stub_end(column, row, static_cast<int>(e),
+                          stub_end[exit.direction], target_colour(exit.target));
   }
 
   // Beside the stub's end, where the label finds blank cells: along its
   // direction first, then on the rows between the boxes.
-  void draw_stub_label(const map_exit &exit) {
+  void draw_stub_label(size_t e) {
+    const map_exit &exit = layout.exits[e];
     std::string label = std::to_string(exit.to_vnum);
     if (exit.target == map_target::nowhere)
       label = "?" + label;
     int length = static_cast<int>(label.size());
-    int column, row;
-    stub_cell(exit, column, row);
+    int column = ends[e].column, row = ends[e].row;
     struct place {
       int column, row;
     };
@@ -329,7 +376,8 @@ private:
       break;
     }
     for (const place &p : places)
-      if (canvas.fits(p.column, p.row, length, column, row)) {
+      if (canvas.fits(p.column, p.row, length, static_cast<int>(e), column,
+                      row)) {
         canvas.write(p.column, p.row, label, target_colour(exit.target));
         return;
       }

@@ -203,12 +203,16 @@ protected:
   area_class area;
 };
 
-TEST_F(world_map_test, an_exit_into_another_file_is_a_cyan_stub) {
+// The temple of the city stands north of the quay as a cyan box; its way
+// south leads elsewhere, so the quay's door north is one way.
+TEST_F(world_map_test, a_room_of_another_file_stands_one_step_out) {
   headless_keys("map\r");
   leave_waiting([this] { walk_through_mode(area); });
   const std::vector<cell> cells = {
-      {40, 12, "\xc2", 3},
-      {41, 12, "3001", 3},
+      {38, 11, "[", 3},
+      {39, 11, "   ", 7},
+      {42, 11, "]", 3},
+      {40, 12, "\x1e", 6},
       {38, 13, "[ ", 7},
       {40, 13, "@", 14},
       {41, 13, " ]\xc4\xc4[   ]", 7},
@@ -228,29 +232,15 @@ TEST_F(world_map_test, in_another_files_room_it_maps_that_file) {
   expect_blank_elsewhere(cells);
 }
 
-// A row of rooms built for the lines: 497 west of 500 without a way back,
-// 501 east through a door on 500's side only, 502 east of 501 one way;
-// 503 south of 500 one way, whose own way north leads to 501, as 501's way
-// south leads to 503.
-class row_map_test : public folder_test {
+// Rooms built for the test in a closed area of the number 5; the walk
+// starts in the last one made, the head of room_list.
+class built_map_test : public folder_test {
 protected:
   void SetUp() override {
     folder_test::SetUp();
     copy_demo_lists();
     area.area_number = 5;
     area.file_name = copy_text("ROW.ARE");
-    make(503)->exits[0].to_room = 501;
-    make(502);
-    room_class *r501 = make(501);
-    r501->exits[1].to_room = 502;
-    r501->exits[2].to_room = 503;
-    r501->exits[3].to_room = 500;
-    make(497);
-    room_class *r500 = make(500); // the head of room_list: the walk's start
-    r500->exits[1].to_room = 501;
-    r500->exits[1].door_type = 1;
-    r500->exits[2].to_room = 503;
-    r500->exits[3].to_room = 497;
   }
   void TearDown() override {
     area.close_area();
@@ -261,12 +251,30 @@ protected:
     room->title = copy_text("A Room");
     return room;
   }
+  void map() {
+    headless_keys("map\r");
+    leave_waiting([this] { walk_through_mode(area); });
+  }
   area_class area;
 };
 
-TEST_F(row_map_test, lines_say_which_way_and_whose_door) {
-  headless_keys("map\r");
-  leave_waiting([this] { walk_through_mode(area); });
+// A row: 497 west of 500 without a way back, 501 east through a door on
+// 500's side only, 502 east of 501 one way; 503 south of 501, both ways,
+// and 500's way south leads to it too.
+TEST_F(built_map_test, lines_say_which_way_and_whose_door) {
+  make(503)->exits[0].to_room = 501;
+  make(502);
+  room_class *r501 = make(501);
+  r501->exits[1].to_room = 502;
+  r501->exits[2].to_room = 503;
+  r501->exits[3].to_room = 500;
+  make(497);
+  room_class *r500 = make(500);
+  r500->exits[1].to_room = 501;
+  r500->exits[1].door_type = 1;
+  r500->exits[2].to_room = 503;
+  r500->exits[3].to_room = 497;
+  map();
   const std::vector<cell> cells = {
       {31, 13, "[   ]", 7},
       {36, 13, "\x11", 15}, // the arrowhead at 497, which has no way back
@@ -277,15 +285,43 @@ TEST_F(row_map_test, lines_say_which_way_and_whose_door) {
       {44, 13, "\xc4[   ]\xc4", 7},
       {51, 13, "\x10", 15}, // at 502
       {52, 13, "[   ]", 7},
-      {40, 14, "\x1f", 15}, // 500 to 503, one way
-      // 503's way north has its cell taken by that line: the label stands
-      // beside it. 501's way south is a stub with its label.
-      {41, 14, "501", 15},
-      {47, 14,
+      {40, 14,
        "\xc1"
        "503",
        15},
-      {38, 15, "[   ]", 7},
+      {47, 14, "\xb3", 7},
+      {45, 15, "[   ]", 7},
+  };
+  expect_cells(cells);
+  expect_blank_elsewhere(cells);
+}
+
+// Three sides of a square, 500 east to 501, south to 502, west to 503:
+// 500's way south and 503's way north, both to no room, meet in the one
+// cell between the two; the second stands beside the first, and each
+// label keeps to its own stub.
+TEST_F(built_map_test, stubs_in_one_cell_keep_their_labels_apart) {
+  room_class *r503 = make(503);
+  r503->exits[0].to_room = 398;
+  r503->exits[1].to_room = 502;
+  room_class *r502 = make(502);
+  r502->exits[0].to_room = 501;
+  r502->exits[3].to_room = 503;
+  room_class *r501 = make(501);
+  r501->exits[2].to_room = 502;
+  r501->exits[3].to_room = 500;
+  room_class *r500 = make(500);
+  r500->exits[1].to_room = 501;
+  r500->exits[2].to_room = 399;
+  map();
+  const std::vector<cell> cells = {
+      {38, 13, "[ ", 7},
+      {40, 13, "@", 14},
+      {41, 13, " ]\xc4\xc4[   ]", 7},
+      {36, 14, "?399\xc1", 12},
+      {41, 14, "\xc2?398", 12},
+      {47, 14, "\xb3", 7},
+      {38, 15, "[   ]\xc4\xc4[   ]", 7},
   };
   expect_cells(cells);
   expect_blank_elsewhere(cells);
