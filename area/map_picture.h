@@ -11,6 +11,7 @@
 
 #include "area/area_class.h"
 #include "area/map_layout.h"
+#include "area/svg_text.h"
 
 struct map_picture_input {
   std::string title; // the heading, as the file's bytes have it
@@ -28,10 +29,5 @@ std::string map_picture(const map_picture_input &input);
 // The open area's picture: its rooms, the files of area.lst around it for
 // the exits that lead out and the exits that lead in, its sector names.
 std::string open_area_map_picture(const area_class &area);
-
-// A text of the area's bytes for XML: & < > " ' as entities, control
-// characters as blanks; bytes that are not UTF-8 read as code page 437,
-// as the screens show them.
-std::string xml_escaped(const char *text);
 
 #endif
