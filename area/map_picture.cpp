@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "area/label_space.h"
 #include "area/svg_text.h"
 #include "area/tokenizer.h"
 #include "area/world.h"
@@ -104,7 +105,7 @@ const char *target_colour(map_target target) {
   }
 }
 
-// A title cut, with an ellipsis, to what its box holds.
+// A title or a file name cut, with an ellipsis, to what its box holds.
 std::string cut_title(const char *title) {
   std::vector<uint32_t> characters = text_characters(title);
   if (characters.size() > title_length) {
@@ -121,14 +122,68 @@ struct panel {
   std::vector<uint32_t> rooms;
   int32_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;
   int64_t left = 0, top = 0; // in the picture
+  // The exits whose labels found no place, numbered from 1 in this order,
+  // and the rows of their key below the rooms.
+  std::vector<uint32_t> numbered;
+  int64_t key_height = 0;
   int64_t width() const {
     return (max_x - min_x) * cell_width + box_width + 2 * panel_margin;
   }
-  int64_t height() const {
+  // Down to the key.
+  int64_t rooms_height() const {
     return panel_heading + (max_y - min_y) * cell_height + box_height +
            2 * panel_margin;
   }
+  int64_t height() const { return rooms_height() + key_height; }
 };
+
+// Labels are set in a monospaced face, so that their size is known: 10
+// pixels high, 6.1 wide per character (DejaVu Sans Mono gives 6.02).
+int64_t label_width(size_t characters) {
+  return static_cast<int64_t>((characters * 61 + 9) / 10);
+}
+const int64_t label_line = 11;
+// A numbered marker: a pill 13 pixels high.
+const int64_t marker_height = 13;
+int64_t marker_width(int32_t number) {
+  int64_t digits = static_cast<int64_t>(std::to_string(number).size());
+  return std::max<int64_t>(marker_height, digits * 52 / 10 + 5);
+}
+
+// The lines of a stub's label: the far vnum, and its file when known.
+struct stub_text {
+  std::string vnum;
+  std::vector<uint32_t> file;
+  size_t lines() const { return file.empty() ? 1 : 2; }
+  size_t widest() const { return std::max(vnum.size(), file.size()); }
+};
+
+stub_text text_of_stub(const map_exit &exit) {
+  stub_text text;
+  text.vnum = exit.target == map_target::nowhere ? "?" : "";
+  text.vnum += std::to_string(exit.to_vnum);
+  if (exit.file != nullptr)
+    text.file = text_characters(exit.file);
+  return text;
+}
+
+// Where a stub's label goes: its first line's baseline starts, or ends,
+// at the point.
+struct label_place {
+  int64_t x = 0, y = 0;
+  bool to_left = false;
+};
+
+label_box box_of_label(const label_place &place, const stub_text &text) {
+  int64_t width = label_width(text.widest());
+  label_box box;
+  box.left = place.to_left ? place.x - width : place.x;
+  box.right = box.left + width;
+  box.top = place.y - 9;
+  box.bottom =
+      place.y + 3 + label_line * static_cast<int64_t>(text.lines() - 1);
+  return box.grown(1); // the white halo
+}
 
 std::string level_name(int32_t part, int32_t level) {
   std::string name = "Region " + std::to_string(part + 1) + ": ";
@@ -146,6 +201,7 @@ public:
 
   std::string make() {
     make_panels();
+    place_labels();
     // The key and the panels' places first: the size heads the document.
     int64_t top = heading();
     int64_t bottom = place_panels(top);
@@ -178,6 +234,13 @@ private:
   std::vector<size_t> panel_of; // by room
   svg_text body;
   int64_t width = 0;
+  // Of each exit drawn as a stub: where its label stands, in its panel, or
+  // the number of its marker.
+  struct stub_label {
+    label_place place;
+    int32_t number = 0; // 0: no marker
+  };
+  std::vector<stub_label> labels; // by exit
 
   static std::string style() {
     return "<style>\n"
@@ -194,8 +257,15 @@ private:
            ".mark{font-size:10px}\n"
            ".line{stroke:#444444;stroke-width:2}\n"
            ".stub{stroke-width:2}\n"
-           ".label{font-size:10px;paint-order:stroke;stroke:#ffffff;"
+           ".label{font-family:DejaVu Sans Mono,Menlo,Consolas,monospace;"
+           "font-size:10px;paint-order:stroke;stroke:#ffffff;"
            "stroke-width:3px;stroke-linejoin:round}\n"
+           ".marker{fill:#ffffff;stroke-width:1.5}\n"
+           ".number{font-size:8px;font-weight:bold;text-anchor:middle}\n"
+           ".neighbour{fill:#ffffff;stroke:#007b8a;stroke-width:1.5;"
+           "stroke-dasharray:6 3;opacity:0.8}\n"
+           ".far{fill:#007b8a;opacity:0.8}\n"
+           ".file{font-size:10px;font-style:italic}\n"
            "</style>\n";
   }
 
@@ -205,7 +275,8 @@ private:
     // vnum. In each part the levels from the top down.
     std::vector<int32_t> sizes(static_cast<size_t>(layout.parts), 0);
     for (const map_room &room : layout.rooms)
-      sizes[static_cast<size_t>(room.part)]++;
+      if (!room.neighbour)
+        sizes[static_cast<size_t>(room.part)]++;
     std::vector<int32_t> by_size(sizes.size());
     for (size_t i = 0; i < by_size.size(); i++)
       by_size[i] = static_cast<int32_t>(i);
@@ -261,7 +332,8 @@ private:
     int64_t x = 20, y = 58;
     std::set<int16_t> used;
     for (const map_room &room : layout.rooms)
-      used.insert(room.room->sector_type);
+      if (!room.neighbour)
+        used.insert(room.room->sector_type);
     for (int16_t sector : used) {
       auto name = input.sector_names.find(sector);
       std::string text = name != input.sector_names.end()
@@ -322,6 +394,11 @@ private:
       item(d.out, stub.text);
     }
     d.out.clear();
+    d.add_format("<rect class=\"neighbour\" x=\"%lld\" y=\"%lld\" "
+                 "width=\"36\" height=\"18\" rx=\"4\"/>",
+                 static_cast<long long>(x), static_cast<long long>(y));
+    item(d.out, "room of another area");
+    d.out.clear();
     d.add_format("<rect class=\"room unreached\" x=\"%lld\" y=\"%lld\" "
                  "width=\"36\" height=\"18\" fill=\"#ffffff\"/>",
                  static_cast<long long>(x), static_cast<long long>(y));
@@ -359,14 +436,212 @@ private:
     return row_bottom + 20;
   }
 
-  int64_t box_left(const map_room &room) const {
+  // A room's box in its panel, and in the picture.
+  int64_t local_left(const map_room &room) const {
     const panel &p = panels[panel_of[&room - &layout.rooms[0]]];
-    return p.left + panel_margin + (room.at.x - p.min_x) * cell_width;
+    return panel_margin + (room.at.x - p.min_x) * cell_width;
+  }
+  int64_t local_top(const map_room &room) const {
+    const panel &p = panels[panel_of[&room - &layout.rooms[0]]];
+    return panel_heading + panel_margin + (room.at.y - p.min_y) * cell_height;
+  }
+  int64_t box_left(const map_room &room) const {
+    return panels[panel_of[&room - &layout.rooms[0]]].left + local_left(room);
   }
   int64_t box_top(const map_room &room) const {
-    const panel &p = panels[panel_of[&room - &layout.rooms[0]]];
-    return p.top + panel_heading + panel_margin +
-           (room.at.y - p.min_y) * cell_height;
+    return panels[panel_of[&room - &layout.rooms[0]]].top + local_top(room);
+  }
+
+  // The place kept for a stub: its line, its end and where its marker
+  // would stand, beyond the end across and beside it up and down. No two
+  // stubs' places meet, so every marker finds its own.
+  static label_box kept_place(int direction, int64_t px, int64_t py) {
+    switch (direction) {
+    case 0:
+      return {px - 8, py - stub_length - 8, px + 18, py + 1};
+    case 1:
+      return {px - 1, py - 8, px + stub_length + 15, py + 8};
+    case 2:
+      return {px - 8, py - 1, px + 18, py + stub_length + 8};
+    default:
+      return {px - stub_length - 15, py - 8, px + 1, py + 8};
+    }
+  }
+  static void marker_centre(int direction, int64_t px, int64_t py, int64_t &cx,
+                            int64_t &cy) {
+    cx = direction == 1   ? px + stub_length + 8
+         : direction == 3 ? px - stub_length - 8
+                          : px + 11;
+    cy = direction == 0   ? py - stub_length
+         : direction == 2 ? py + stub_length
+                          : py;
+  }
+
+  // The places a stub's label may take, the likeliest first: along the
+  // stub beyond its end, then beside it nearer the box.
+  static std::vector<label_place> label_places(int direction, int64_t px,
+                                               int64_t py) {
+    const int64_t out = stub_length + 4;
+    switch (direction) {
+    case 0:
+      return {{px + 8, py - out + 8, false}, {px - 8, py - out + 8, true},
+              {px + 8, py - out - 4, false}, {px - 8, py - out - 4, true},
+              {px + 8, py - 3, false},       {px - 8, py - 3, true}};
+    case 2:
+      return {{px + 8, py + out, false},      {px - 8, py + out, true},
+              {px + 8, py + out + 12, false}, {px - 8, py + out + 12, true},
+              {px + 8, py + 10, false},       {px - 8, py + 10, true}};
+    case 1:
+      return {{px + out, py - 5, false},
+              {px + out, py + 12, false},
+              {px + 4, py - 10, false},
+              {px + 4, py + 17, false}};
+    default:
+      return {{px - out, py - 5, true},
+              {px - out, py + 12, true},
+              {px - 4, py - 10, true},
+              {px - 4, py + 17, true}};
+    }
+  }
+
+  // Each stub's label where it covers no box, no other label and no other
+  // stub's kept place, and if it can no line either; where none is free,
+  // a numbered marker at the stub's end and its label in the panel's key.
+  void place_labels() {
+    labels.assign(layout.exits.size(), stub_label());
+    for (panel &p : panels) {
+      label_space space(
+          {4, panel_heading, p.width() - 4, p.rooms_height() - 4});
+      std::vector<uint32_t> stubs;
+      for (uint32_t r : p.rooms) {
+        const map_room &room = layout.rooms[r];
+        int64_t x = local_left(room), y = local_top(room);
+        space.take(label_box{x, y, x + box_width, y + box_height}.grown(3));
+        for (uint32_t e = first_exit_of(r);
+             e < layout.exits.size() && layout.exits[e].from == r; e++) {
+          const map_exit &exit = layout.exits[e];
+          int64_t px, py;
+          int dx, dy;
+          exit_point(exit.direction, x, y, px, py, dx, dy);
+          if (exit.mark == map_mark::stub) {
+            space.keep(kept_place(exit.direction, px, py), e);
+            stubs.push_back(e);
+          } else if (exit.mark == map_mark::line) {
+            const map_room &far = layout.rooms[static_cast<size_t>(exit.to)];
+            int64_t qx, qy;
+            int back_dx, back_dy;
+            exit_point(opposite_direction(exit.direction), local_left(far),
+                       local_top(far), qx, qy, back_dx, back_dy);
+            space.avoid({std::min(px, qx) - 8, std::min(py, qy) - 8,
+                         std::max(px, qx) + 8, std::max(py, qy) + 8});
+          }
+        }
+      }
+      for (uint32_t e : stubs) {
+        const map_exit &exit = layout.exits[e];
+        const map_room &room = layout.rooms[exit.from];
+        int64_t px, py;
+        int dx, dy;
+        exit_point(exit.direction, local_left(room), local_top(room), px, py,
+                   dx, dy);
+        stub_text text = text_of_stub(exit);
+        std::vector<label_place> places = label_places(exit.direction, px, py);
+        bool placed = false;
+        for (bool avoiding : {true, false}) {
+          for (const label_place &place : places) {
+            label_box box = box_of_label(place, text);
+            if (space.free(box, e, avoiding)) {
+              space.take(box);
+              labels[e].place = place;
+              placed = true;
+              break;
+            }
+          }
+          if (placed)
+            break;
+        }
+        if (!placed) {
+          p.numbered.push_back(e);
+          labels[e].number = static_cast<int32_t>(p.numbered.size());
+        }
+      }
+      p.key_height = key_rows(p) * key_row;
+    }
+  }
+
+  // The key of a panel's markers: each marker and its label, in rows.
+  static const int64_t key_row = 18;
+  int64_t key_entry_width(uint32_t e, int32_t number) const {
+    stub_text text = text_of_stub(layout.exits[e]);
+    size_t characters = text.vnum.size();
+    if (!text.file.empty())
+      characters += 1 + text.file.size();
+    return marker_width(number) + 6 + label_width(characters) + 18;
+  }
+  // Calls place(e, number, x, row) for each entry, left to right, and
+  // gives the number of rows.
+  template <typename placing>
+  int64_t lay_out_key(const panel &p, placing place) const {
+    if (p.numbered.empty())
+      return 0;
+    int64_t x = 12, row = 0;
+    for (size_t i = 0; i < p.numbered.size(); i++) {
+      int32_t number = static_cast<int32_t>(i + 1);
+      int64_t entry = key_entry_width(p.numbered[i], number);
+      if (x > 12 && x + entry > p.width() - 12) {
+        x = 12;
+        row++;
+      }
+      place(p.numbered[i], number, x, row);
+      x += entry;
+    }
+    return row + 1;
+  }
+  int64_t key_rows(const panel &p) const {
+    return lay_out_key(p, [](uint32_t, int32_t, int64_t, int64_t) {});
+  }
+
+  void draw_marker(svg_text &out, int64_t cx, int64_t cy, int32_t number,
+                   const char *colour) {
+    int64_t w = marker_width(number);
+    out.add_format("<rect class=\"marker\" x=\"%lld\" y=\"%lld\" "
+                   "width=\"%lld\" height=\"%lld\" rx=\"6.5\" "
+                   "stroke=\"%s\"/><text class=\"number\" x=\"%lld\" "
+                   "y=\"%lld\" fill=\"%s\">%d</text>",
+                   static_cast<long long>(cx - w / 2),
+                   static_cast<long long>(cy - marker_height / 2),
+                   static_cast<long long>(w),
+                   static_cast<long long>(marker_height), colour,
+                   static_cast<long long>(cx), static_cast<long long>(cy + 3),
+                   colour, number);
+  }
+
+  void draw_key(const panel &p) {
+    int64_t top = p.top + p.rooms_height();
+    lay_out_key(p, [&](uint32_t e, int32_t number, int64_t x, int64_t row) {
+      const map_exit &exit = layout.exits[e];
+      const char *colour = target_colour(exit.target);
+      int64_t w = marker_width(number);
+      int64_t cy = top + row * key_row + marker_height / 2;
+      svg_text d;
+      draw_marker(d, p.left + x + w / 2, cy, number, colour);
+      stub_text text = text_of_stub(exit);
+      std::string label = text.vnum;
+      if (!text.file.empty())
+        label += " " + escaped_characters(text.file);
+      d.add_format("<text class=\"label\" x=\"%lld\" y=\"%lld\" "
+                   "fill=\"%s\">%s</text>\n",
+                   static_cast<long long>(p.left + x + w + 6),
+                   static_cast<long long>(cy + 4), colour, label.c_str());
+      body.add(d.out);
+    });
+  }
+
+  uint32_t first_exit_of(uint32_t r) const {
+    auto first = std::lower_bound(
+        layout.exits.begin(), layout.exits.end(), r,
+        [](const map_exit &exit, uint32_t room) { return exit.from < room; });
+    return static_cast<uint32_t>(first - layout.exits.begin());
   }
 
   void draw_panel(const panel &p) {
@@ -380,6 +655,7 @@ private:
         level_name(p.part, p.level).c_str());
     for (uint32_t r : p.rooms)
       draw_room(r);
+    draw_key(p);
     body.add("</g>\n");
   }
 
@@ -387,6 +663,10 @@ private:
     const map_room &room = layout.rooms[r];
     int64_t x = box_left(room), y = box_top(room);
     std::string title = cut_title(room.room->title);
+    if (room.neighbour) {
+      draw_neighbour(r, x, y, title);
+      return;
+    }
     body.add_format("<g><title>#%d %s</title>\n", room.room->vnum,
                     xml_escaped(room.room->title).c_str());
     body.add_format(
@@ -406,22 +686,46 @@ private:
     body.add("</g>\n");
   }
 
+  // Another file's room, faded, with its file's name in place of marks.
+  void draw_neighbour(uint32_t r, int64_t x, int64_t y,
+                      const std::string &title) {
+    const map_room &room = layout.rooms[r];
+    body.add_format("<g><title>#%d %s (%s)</title>\n", room.room->vnum,
+                    xml_escaped(room.room->title).c_str(),
+                    xml_escaped(room.file).c_str());
+    body.add_format("<rect class=\"neighbour\" x=\"%lld\" y=\"%lld\" "
+                    "width=\"%lld\" height=\"%lld\" rx=\"6\"/>\n",
+                    static_cast<long long>(x), static_cast<long long>(y),
+                    static_cast<long long>(box_width),
+                    static_cast<long long>(box_height));
+    body.add_format(
+        "<text class=\"vnum far\" x=\"%lld\" y=\"%lld\">#%d</text>\n"
+        "<text class=\"name far\" x=\"%lld\" y=\"%lld\">%s</text>\n"
+        "<text class=\"file far\" x=\"%lld\" y=\"%lld\">%s</text>\n",
+        static_cast<long long>(x + 8), static_cast<long long>(y + 17),
+        room.room->vnum, static_cast<long long>(x + 8),
+        static_cast<long long>(y + 33), title.c_str(),
+        static_cast<long long>(x + 8), static_cast<long long>(y + 49),
+        cut_title(room.file).c_str());
+    draw_exits_of(r, x, y);
+    body.add("</g>\n");
+  }
+
   // The exits of a room follow its box in the layout's list.
   void draw_exits_of(uint32_t r, int64_t x, int64_t y) {
-    auto first = std::lower_bound(
-        layout.exits.begin(), layout.exits.end(), r,
-        [](const map_exit &exit, uint32_t room) { return exit.from < room; });
     int64_t mark_x = x + 8;
-    for (auto e = first; e != layout.exits.end() && e->from == r; ++e) {
-      switch (e->mark) {
+    for (uint32_t e = first_exit_of(r);
+         e < layout.exits.size() && layout.exits[e].from == r; e++) {
+      const map_exit &exit = layout.exits[e];
+      switch (exit.mark) {
       case map_mark::line:
-        draw_line(*e, x, y);
+        draw_line(exit, x, y);
         break;
       case map_mark::stub:
-        draw_stub(*e, x, y);
+        draw_stub(e, x, y);
         break;
       case map_mark::level:
-        mark_x = draw_level(*e, mark_x, y + box_height - 9);
+        mark_x = draw_level(exit, mark_x, y + box_height - 9);
         break;
       }
     }
@@ -521,7 +825,8 @@ private:
     body.add("\n");
   }
 
-  void draw_stub(const map_exit &exit, int64_t x, int64_t y) {
+  void draw_stub(uint32_t e, int64_t x, int64_t y) {
+    const map_exit &exit = layout.exits[e];
     int64_t px, py;
     int dx, dy;
     exit_point(exit.direction, x, y, px, py, dx, dy);
@@ -530,18 +835,28 @@ private:
     stub_mark(d, px, py, dx, colour, dy);
     if (exit.door)
       door_mark(d, px + dx * 9, py + dy * 9, dx != 0);
-    std::string label = exit.target == map_target::nowhere ? "?" : "";
-    label += std::to_string(exit.to_vnum);
-    int64_t lx = px + dx * (stub_length + 4) + (dx == 0 ? 8 : 0);
-    int64_t ly = py + dy * (stub_length + 2) + (dx != 0 ? -5 : 4);
-    const char *anchor = dx < 0 ? "end" : "start";
+    const stub_label &label = labels[e];
+    if (label.number > 0) {
+      int64_t cx, cy;
+      marker_centre(exit.direction, px, py, cx, cy);
+      draw_marker(d, cx, cy, label.number, colour);
+      d.add("\n");
+      body.add(d.out);
+      return;
+    }
+    const panel &p = panels[panel_of[exit.from]];
+    stub_text text = text_of_stub(exit);
+    int64_t lx = p.left + label.place.x, ly = p.top + label.place.y;
     d.add_format("<text class=\"label\" x=\"%lld\" y=\"%lld\" "
                  "text-anchor=\"%s\" fill=\"%s\">%s",
-                 static_cast<long long>(lx), static_cast<long long>(ly), anchor,
-                 colour, label.c_str());
-    if (exit.file != nullptr)
-      d.add_format("<tspan x=\"%lld\" dy=\"11\">%s</tspan>",
-                   static_cast<long long>(lx), xml_escaped(exit.file).c_str());
+                 static_cast<long long>(lx), static_cast<long long>(ly),
+                 label.place.to_left ? "end" : "start", colour,
+                 text.vnum.c_str());
+    if (!text.file.empty())
+      d.add_format("<tspan x=\"%lld\" dy=\"%lld\">%s</tspan>",
+                   static_cast<long long>(lx),
+                   static_cast<long long>(label_line),
+                   escaped_characters(text.file).c_str());
     d.add("</text>\n");
     body.add(d.out);
   }
@@ -614,7 +929,7 @@ std::string open_area_map_picture(const area_class &area) {
   for (const map_room &room : input.layout.rooms) {
     int16_t vnum = room.room->vnum;
     input.unreached.push_back(
-        !(vnum > 0 && reached[static_cast<size_t>(vnum)]) &&
+        !room.neighbour && !(vnum > 0 && reached[static_cast<size_t>(vnum)]) &&
         !server_puts_players_in(vnum));
   }
   input.sector_names = read_sector_names();
