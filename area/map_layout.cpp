@@ -1,7 +1,6 @@
 #include "area/map_layout.h"
 
 #include <cstdlib>
-#include <deque>
 #include <unordered_map>
 
 namespace {
@@ -95,6 +94,10 @@ public:
   }
 
   map_layout make() {
+    if (request.start == nullptr) {
+      result.rooms.reserve(rooms.size());
+      result.exits.reserve(exits_in.size());
+    }
     if (request.start != nullptr) {
       for (size_t i = 0; i < rooms.size(); i++)
         if (rooms[i] == request.start) {
@@ -130,7 +133,20 @@ private:
   std::vector<uint32_t> first_in;
   std::vector<std::pair<uint32_t, int8_t>> exits_in;
   grid taken;
-  std::deque<pending> two_way, one_way;
+  // First in, first out: each taken from its head, which only grows.
+  struct pending_queue {
+    std::vector<pending> entries;
+    size_t head = 0;
+    bool empty() const { return head == entries.size(); }
+    void push_back(const pending &entry) { entries.push_back(entry); }
+    pending take() { return entries[head++]; }
+    void clear() {
+      entries.clear();
+      head = 0;
+    }
+  };
+  pending_queue two_way, one_way;
+  std::vector<uint32_t> measured; // the queue of measure_part
   // By part, the neighbours it shows: their vnum and layout index.
   std::vector<std::unordered_map<int16_t, uint32_t>> neighbours;
   // What the far lookup said of each vnum outside the rooms.
@@ -176,18 +192,17 @@ private:
   // The fewest exits, either way, from the part's first room to each of
   // its rooms within the reach.
   void measure_part(size_t first) {
-    std::deque<size_t> queue;
+    measured.clear();
     distance[first] = 0;
-    queue.push_back(first);
+    measured.push_back(static_cast<uint32_t>(first));
     auto reach = [&](int32_t to, int32_t steps) {
       if (to != none && distance[static_cast<size_t>(to)] == none) {
         distance[static_cast<size_t>(to)] = steps;
-        queue.push_back(static_cast<size_t>(to));
+        measured.push_back(static_cast<uint32_t>(to));
       }
     };
-    while (!queue.empty()) {
-      size_t room = queue.front();
-      queue.pop_front();
+    for (size_t next = 0; next < measured.size(); next++) {
+      size_t room = measured[next];
       int32_t steps = distance[room];
       if (request.reach > 0 && steps >= request.reach)
         continue;
@@ -239,16 +254,17 @@ private:
 
   void lay_out_part(size_t first) {
     taken.clear();
+    two_way.clear();
+    one_way.clear();
     measure_part(first);
     size_t part_begin = result.rooms.size();
     place(first, map_position());
     expand(first);
     for (;;) {
-      std::deque<pending> &queue = !two_way.empty() ? two_way : one_way;
+      pending_queue &queue = !two_way.empty() ? two_way : one_way;
       if (queue.empty())
         break;
-      pending next = queue.front();
-      queue.pop_front();
+      pending next = queue.take();
       if (placed[next.room] != none)
         continue;
       // A copy: placing rooms grows the list it stands in.
