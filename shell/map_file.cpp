@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <strings.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "area/area_class.h"
 #include "area/map_picture.h"
 #include "area/world.h"
+#include "area/world_picture.h"
 #include "shell/command_line.h"
 
 namespace {
@@ -56,6 +59,49 @@ int write_output(const std::string &output, const std::string &picture) {
   return exit_success;
 }
 
+// The folder whose world a name stands for: the name of a folder, or of
+// its area.lst. False for anything else, an area file above all.
+bool world_folder(const std::string &file, std::string &folder) {
+  struct stat info;
+  if (stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    folder = file;
+    return true;
+  }
+  size_t slash = file.rfind('/');
+  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  if (strcasecmp(name.c_str(), "area.lst") != 0)
+    return false;
+  folder = slash == std::string::npos ? "."
+           : slash == 0               ? "/"
+                                      : file.substr(0, slash);
+  return true;
+}
+
+// The world of the folder's area.lst, read and drawn there.
+bool draw_world(const std::string &file, const std::string &folder,
+                std::string &picture) {
+  if (chdir(folder.c_str()) != 0) {
+    refuse(file, errno);
+    return false;
+  }
+  struct stat info;
+  if (stat("area.lst", &info) != 0 || !S_ISREG(info.st_mode)) {
+    fprintf(stderr, "areaforge: %s: no area.lst%s\n", file.c_str(),
+            folder == file ? " in it" : "");
+    return false;
+  }
+  read_world(nullptr);
+  std::string list = file;
+  if (folder == file) {
+    while (list.size() > 1 && list.back() == '/')
+      list.pop_back();
+    list += list == "/" ? "area.lst" : "/area.lst";
+  }
+  picture = world_map_picture("World of " + list);
+  clear_world();
+  return true;
+}
+
 } // namespace
 
 int run_map_picture(const std::string &file, const std::string &output) {
@@ -65,7 +111,10 @@ int run_map_picture(const std::string &file, const std::string &output) {
     return refuse(".", errno);
   std::string picture;
   bool opened;
-  {
+  std::string folder;
+  if (world_folder(file, folder)) {
+    opened = draw_world(file, folder, picture);
+  } else {
     area_class area;
     opened = open_start_file(area, file);
     if (opened)
