@@ -104,7 +104,7 @@ start_options parse_start_options(int argc, const char *const *argv) {
 const char *usage_text() {
   return "Usage: areaforge [FILE]\n"
          "       areaforge --check [FILE...]\n"
-         "       areaforge --map FILE [-o OUT.svg]\n"
+         "       areaforge --map FILE|area.lst|FOLDER [-o OUT.svg]\n"
          "       areaforge --help | --version\n"
          "\n"
          "A full-screen editor for the area files of Merc 2.x MUDs.\n"
@@ -118,7 +118,8 @@ const char *usage_text() {
          "It writes nothing and needs no terminal.\n"
          "\n"
          "--map draws the map of the area FILE as an SVG picture, on\n"
-         "standard output or into OUT.svg. It needs no terminal.\n"
+         "standard output or into OUT.svg; of an area.lst, or a FOLDER\n"
+         "with one, the map of the whole world. It needs no terminal.\n"
          "\n"
          "Exit status: 0 success, 1 a file that cannot be used (with\n"
          "--check: errors found; with --map: OUT not written), 2 wrong\n"

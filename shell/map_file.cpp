@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <strings.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,7 +67,7 @@ bool world_folder(const std::string &file, std::string &folder) {
   }
   size_t slash = file.rfind('/');
   std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-  if (strcasecmp(name.c_str(), "area.lst") != 0)
+  if (name != "area.lst") // the server's name for it, as the world reads it
     return false;
   folder = slash == std::string::npos ? "."
            : slash == 0               ? "/"
@@ -86,8 +84,8 @@ bool draw_world(const std::string &file, const std::string &folder,
   }
   struct stat info;
   if (stat("area.lst", &info) != 0 || !S_ISREG(info.st_mode)) {
-    fprintf(stderr, "areaforge: %s: no area.lst%s\n", file.c_str(),
-            folder == file ? " in it" : "");
+    fprintf(stderr, "areaforge: %s: %s\n", file.c_str(),
+            folder == file ? "no area.lst in it" : "no such file");
     return false;
   }
   read_world(nullptr);

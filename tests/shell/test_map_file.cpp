@@ -42,9 +42,10 @@ TEST(map_option, names_the_file_and_the_output) {
     EXPECT_EQ(options.map_output, c.output);
   }
   EXPECT_EQ(parse({"--map", "a.are", "--help"}).action, start_action::help);
-  EXPECT_NE(std::string(usage_text())
-                .find("       areaforge --map FILE [-o OUT.svg]\n"),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(usage_text())
+          .find("       areaforge --map FILE|area.lst|FOLDER [-o OUT.svg]\n"),
+      std::string::npos);
 }
 
 TEST(map_option, wrong_usage_says_what_was_wrong) {
@@ -151,6 +152,52 @@ TEST_F(map_file_test, a_file_that_does_not_read_or_an_output_that_cannot_be) {
     EXPECT_EQ(names(".").size(), 1u) << "only the world folder";
   }
   EXPECT_EQ(names("world").size(), 16u);
+}
+
+// A folder, or its area.lst, names the whole world; the picture is named
+// from where the builder started, and nothing is written in the world.
+TEST_F(map_file_test, a_folder_or_its_area_list_gives_the_worlds_map) {
+  ASSERT_EQ(mkdir("lands", 0755), 0);
+  ASSERT_EQ(system("cp " AREAFORGE_SOURCE_DIR "/tests/area/world_map/* lands/"),
+            0);
+  const struct {
+    const char *named;
+    const char *title;
+  } cases[] = {
+      {"lands", ">World of lands/area.lst: 4 areas with rooms<"},
+      {"lands/", ">World of lands/area.lst: 4 areas with rooms<"},
+      {"lands/area.lst", ">World of lands/area.lst: 4 areas with rooms<"}};
+  std::string start = here();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.named);
+    std::string said;
+    EXPECT_EQ(run(c.named, "world.svg", said), exit_success);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(here(), start);
+    std::string picture = read_file("world.svg");
+    EXPECT_NE(picture.find(c.title), std::string::npos);
+    EXPECT_NE(picture.find("<g><title>island.are: {1 9} Island</title>"),
+              std::string::npos);
+  }
+  EXPECT_EQ(names("lands").size(), 6u);
+  EXPECT_EQ(room_list, nullptr);
+}
+
+TEST_F(map_file_test, a_folder_without_an_area_list_has_no_world) {
+  const struct {
+    const char *named;
+    const char *said;
+  } cases[] = {{"world", "areaforge: world: no area.lst in it\n"},
+               {"world/area.lst", "areaforge: world/area.lst: no such file\n"},
+               {"world/AREA.LST",
+                "areaforge: world/AREA.LST: not an area file (.are)\n"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.named);
+    std::string said;
+    EXPECT_EQ(run(c.named, "a.svg", said), exit_unusable_file);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(names(".").size(), 1u) << "only the world folder";
+  }
 }
 
 } // namespace
