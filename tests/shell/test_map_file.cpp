@@ -184,13 +184,14 @@ TEST_F(map_file_test, a_folder_or_its_area_list_gives_the_worlds_map) {
 }
 
 TEST_F(map_file_test, a_folder_without_an_area_list_has_no_world) {
+  write_file("world/HARBOUR.LST", "HARBOUR.ARE\n$\n"); // not area.lst
   const struct {
     const char *named;
     const char *said;
   } cases[] = {{"world", "areaforge: world: no area.lst in it\n"},
                {"world/area.lst", "areaforge: world/area.lst: no such file\n"},
-               {"world/AREA.LST",
-                "areaforge: world/AREA.LST: not an area file (.are)\n"}};
+               {"world/HARBOUR.LST",
+                "areaforge: world/HARBOUR.LST: not an area file (.are)\n"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.named);
     std::string said;
