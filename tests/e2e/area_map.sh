@@ -1,8 +1,9 @@
 #!/bin/bash
 # The map of an area: `areaforge --map` as a builder runs it, without a
 # terminal (the demo's picture well-formed, rendered, and the one the
-# README shows; the small world's exits into other files; titles that
-# need escaping; the exit statuses), then `map` in the walk-through of the
+# README shows; the small world's rooms beside the exits into other files;
+# titles that need escaping; the map of a whole world, and the one the
+# README shows; the exit statuses), then `map` in the walk-through of the
 # real program in tmux.
 #
 #   bash area_map.sh <path-to-areaforge> <source-dir>
@@ -86,10 +87,62 @@ cd "$e2e_work" || fail "cannot change to $e2e_work"
 facts=$(svg_facts world.svg) || fail "world: the picture is not well-formed"
 grep -qxF "#4201 A <Fish> & \"Chips\" 'Stall'" <<< "$facts" ||
   fail "world: the escaped title does not read back: $facts"
-grep -q '>city.are</tspan>' world.svg ||
-  fail "world: the exit into the city does not name its file"
+grep -qx '#3001 The Temple Of Mota (city.are)' <<< "$facts" ||
+  fail "world: the city's temple does not stand beside the quay"
+grep -q '>city.are</text>' world.svg ||
+  fail "world: the temple's box does not name its file"
 if command -v rsvg-convert > /dev/null; then
   rsvg-convert world.svg -o world.png || fail "world: rsvg-convert failed"
+fi
+
+# The map of a whole world, by its folder and by its area.lst: a box for
+# each file with rooms, the lines with their counts, the island that no
+# exit reaches in red, the file of helps named below.
+lands=$e2e_work/lands
+mkdir -p "$lands" || fail "cannot make $lands"
+cp "$e2e_source"/tests/area/world_map/* "$lands"/ ||
+  fail "cannot copy the world map fixture"
+"$e2e_binary" --map lands -o lands.svg < /dev/null 2> "$e2e_work/err" ||
+  fail "lands: --map failed: $(cat "$e2e_work/err")"
+(cd "$lands" && "$e2e_binary" --map area.lst) < /dev/null > lands2.svg ||
+  fail "lands: --map area.lst failed"
+sed 's|World of area.lst|World of lands/area.lst|' lands2.svg |
+  cmp -s - lands.svg || fail "lands: the folder and its area.lst differ"
+python3 - lands.svg << 'EOF' || fail "lands: the picture says otherwise"
+import sys
+import xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+ns = "{http://www.w3.org/2000/svg}"
+boxes, lines = {}, {}
+for group in root.iter(ns + "g"):
+    title = group.find(ns + "title").text
+    rect = group.find(ns + "rect")
+    if " and " in title:
+        lines[title.split(":")[0]] = [t.text for t in group.iter(ns + "text")]
+    else:
+        boxes[title.split(":")[0]] = rect.get("class")
+assert boxes == {"town.are": "area", "fields.are": "area",
+                 "woods.are": "area", "island.are": "area unreached"}, boxes
+assert lines == {"town.are and fields.are": ["3 (1 one-way)"],
+                 "town.are and woods.are": ["2"]}, lines
+notes = [t.text for t in root.iter(ns + "text") if t.get("class") == "note"]
+assert notes == ["also read: helps.are",
+                 "not read: gone.are (does not exist)"], notes
+EOF
+if command -v rsvg-convert > /dev/null; then
+  rsvg-convert lands.svg -o lands.png 2> "$e2e_work/err" ||
+    fail "lands: rsvg-convert failed: $(cat "$e2e_work/err")"
+fi
+# The README's world: the corpus with the test world.
+if [ -d "$e2e_source/../shared/corpus" ]; then
+  bash "$e2e_source/scripts/corpus-world.sh" "$e2e_binary" corpus.svg ||
+    fail "corpus: scripts/corpus-world.sh failed"
+  cmp -s corpus.svg "$e2e_source/doc/corpus-world.svg" ||
+    fail "doc/corpus-world.svg is not the corpus world's picture; make it" \
+      "again with bash scripts/corpus-world.sh build/areaforge"
+else
+  echo "SKIP: no corpus next to the project; doc/corpus-world.svg was not" \
+    "checked" >&2
 fi
 
 # Exit statuses.
@@ -101,6 +154,10 @@ fi
 [ $? == 1 ] || fail "status: an output that cannot be written did not end with 1"
 grep -q '^areaforge: nowhere/x.svg: ' "$e2e_work/err" ||
   fail "status: said '$(cat "$e2e_work/err")'"
+"$e2e_binary" --map demo -o none.svg < /dev/null 2> "$e2e_work/err"
+[ $? == 1 ] || fail "status: a folder without area.lst did not end with 1"
+grep -qx 'areaforge: demo: no area.lst in it' "$e2e_work/err" ||
+  fail "status: said '$(cat "$e2e_work/err")' of a folder without area.lst"
 for usage in "--map" "--map a.are b.are" "-o x.svg a.are"; do
   # shellcheck disable=SC2086
   "$e2e_binary" $usage < /dev/null > /dev/null 2>&1
