@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "area/emergency_copy.h"
+#include "area/emergency_set.h"
 #include "area/records.h"
 #include "area/undo_history.h"
 #include "area/world_updates.h"
@@ -50,10 +51,28 @@ std::string keep_unsaved_work(int signal_number) {
       !work_unsaved(*watched_area))
     return "";
   std::string written, why;
-  if (write_emergency_copy(*watched_area, written, why))
-    return "areaforge: unsaved work written to " + written;
-  return "areaforge: unsaved work could not be written to " + written + ": " +
-         why;
+  if (!write_emergency_copy(*watched_area, written, why))
+    return "areaforge: unsaved work could not be written to " + written + ": " +
+           why;
+  std::string line = "areaforge: unsaved work written to " + written;
+  if (!world_updates_pending())
+    return line;
+  // The plan for other files goes with it: their references follow the
+  // area's moved records only when they are restored together.
+  emergency_set set;
+  if (!write_emergency_set(*watched_area, written, set, why))
+    return line +
+           ", but the changes planned for other files could not be written (" +
+           why +
+           "); restored alone, it leaves their references pointing "
+           "nowhere";
+  size_t others = set.copies.size() - 1;
+  if (others == 0)
+    return line;
+  return line + ", and the changes planned for " + std::to_string(others) +
+         (others == 1 ? " other file" : " other files") +
+         " to their own .SAV; " + set.name +
+         " lists them all: restore all of them or none";
 }
 
 void keep_unsaved_work_on_signals(area_class &area) {
