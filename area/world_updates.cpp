@@ -417,3 +417,32 @@ bool write_world_updates(util_class &util) {
   refresh_world(); // the patched files as they now stand
   return true;
 }
+
+bool world_files_as_updated(std::vector<updated_world_file> &files,
+                            std::string &failed) {
+  files.clear();
+  if (!world_updates_pending())
+    return true;
+  refresh_world();
+  for (const auto &file : world.files) {
+    if (file->open)
+      continue;
+    if (!file->read) {
+      if (files_to_write.count(file->name) == 0)
+        continue;
+      failed = file->name;
+      return false;
+    }
+    updated_world_file updated;
+    bool changed = false;
+    if (!patch(*file, updated.bytes, changed)) {
+      failed = file->name;
+      return false;
+    }
+    if (!changed)
+      continue;
+    updated.name = file_resolve_name(plain_name(file->name).c_str());
+    files.push_back(std::move(updated));
+  }
+  return true;
+}

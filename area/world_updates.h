@@ -83,4 +83,16 @@ int planned_reference_count();
 // after a message and with no file renamed, when one cannot be written.
 bool write_world_updates(util_class &util);
 
+// The bytes that the pending updates give each file they change, as the
+// next save would write them, the files as they stand now (one that
+// changed on disk is read again first). Nothing is written or shown.
+// False, with the file's name as area.lst spells it, when one cannot be
+// read or holds a number no longer where it was read.
+struct updated_world_file {
+  std::string name; // the file's own name in the folder
+  std::string bytes;
+};
+bool world_files_as_updated(std::vector<updated_world_file> &files,
+                            std::string &failed);
+
 #endif
