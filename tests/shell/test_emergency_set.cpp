@@ -228,7 +228,7 @@ TEST_F(emergency_set_test, a_set_that_cannot_be_complete_leaves_none_of_it) {
   } cases[] = {
       {"a folder in a copy's place", true, false, "forest.SAV: Is a directory"},
       {"two files that would share a copy", false, true,
-       "harbour.old.are and harbour.are would share harbour.SAV"},
+       "harbour.zone and harbour.are would share harbour.SAV"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,9 +238,9 @@ TEST_F(emergency_set_test, a_set_that_cannot_be_complete_leaves_none_of_it) {
     if (c.shared_copy) {
       std::string old = forest;
       old.replace(old.find("#5000"), 5, "#5100");
-      write_file("harbour.old.are", old);
+      write_file("harbour.zone", old);
       write_file("area.lst",
-                 "city.are\nharbour.are\nforest.are\nharbour.old.are\n$\n");
+                 "city.are\nharbour.are\nforest.are\nharbour.zone\n$\n");
     }
     load_and_move_the_city();
     EXPECT_EQ(hang_up(),
@@ -257,7 +257,7 @@ TEST_F(emergency_set_test, a_set_that_cannot_be_complete_leaves_none_of_it) {
     clear_world();
     rmdir("forest.SAV");
     unlink("city.SAV");
-    unlink("harbour.old.are");
+    unlink("harbour.zone");
     copy_world_fixture();
     write_file("forest.are", forest);
   }
