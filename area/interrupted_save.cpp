@@ -39,10 +39,15 @@ std::string interrupted_save_note(const finished_save &finished) {
   if (finished.left)
     line = " Could not Finish an Interrupted Save" +
            (line.empty() ? std::string() : ";" + line);
-  if (!finished.completed.empty())
+  // The files the save was about; its backups only when nothing else was
+  // left to do.
+  const std::vector<std::string> &names = finished.completed.empty()
+                                              ? finished.backups_completed
+                                              : finished.completed;
+  if (!names.empty())
     line = with_names(line.empty() ? " Finished an Interrupted Save: "
                                    : line + "; Finished ",
-                      finished.completed);
+                      names);
   return line;
 }
 

@@ -19,6 +19,7 @@ namespace {
 //   areaforge save journal
 //   owner PID
 //   rename TEMPORARY TARGET PRESENT DEVICE INODE SIZE SECONDS NANOSECONDS
+// ("backup" in place of "rename" for a backup copy),
 //   end
 // Names are written with "%XX" for blanks, control bytes and "%", so that
 // every field is one word. Without the last line it was never finished.
@@ -101,7 +102,7 @@ bool read_journal(journal &read) {
     } else if (word == "end") {
       read.ended = true;
       break;
-    } else if (word == "rename") {
+    } else if (word == "rename" || word == "backup") {
       std::string temporary, target;
       int present = 0;
       journal_rename rename;
@@ -112,6 +113,7 @@ bool read_journal(journal &read) {
           !unescaped(target, rename.target))
         return true; // a line cut short: the journal was never finished
       rename.before.present = present != 0;
+      rename.backup = word == "backup";
       read.renames.push_back(rename);
     }
   }
@@ -172,12 +174,12 @@ journal_written write_save_journal(const std::vector<journal_rename> &renames) {
                      std::to_string(static_cast<long>(getpid())) + "\n";
   for (const journal_rename &rename : renames) {
     const disk_identity &before = rename.before;
-    text += "rename " + escaped(rename.temporary) + " " +
-            escaped(rename.target) + " " + (before.present ? "1" : "0") + " " +
-            std::to_string(before.device) + " " + std::to_string(before.inode) +
-            " " + std::to_string(before.size) + " " +
-            std::to_string(before.seconds) + " " +
-            std::to_string(before.nanoseconds) + "\n";
+    text += (rename.backup ? "backup " : "rename ") +
+            escaped(rename.temporary) + " " + escaped(rename.target) + " " +
+            (before.present ? "1" : "0") + " " + std::to_string(before.device) +
+            " " + std::to_string(before.inode) + " " +
+            std::to_string(before.size) + " " + std::to_string(before.seconds) +
+            " " + std::to_string(before.nanoseconds) + "\n";
   }
   text += "end\n";
   int descriptor =
@@ -242,7 +244,8 @@ finished_save finish_save_journal() {
     targets.insert(step.target);
     if (same_disk_identity(journal_identity_of(step.target), step.before)) {
       if (rename(step.temporary.c_str(), step.target.c_str()) == 0)
-        finished.completed.push_back(step.target);
+        (step.backup ? finished.backups_completed : finished.completed)
+            .push_back(step.target);
       else
         finished.left = true;
       continue;

@@ -22,6 +22,7 @@ struct journal_rename {
   // The target as it was before the save (links not followed: a backup
   // replaces a link itself); absent when there was none.
   disk_identity before;
+  bool backup = false; // a backup copy, not a file of the save itself
 };
 
 // The target's identity as the journal notes it.
@@ -44,7 +45,9 @@ struct finished_save {
   bool found = false;   // there was a journal
   bool running = false; // it stays: a save that still runs owns it
   bool left = false;    // it stays: a rename failed again
-  std::vector<std::string> completed; // targets put in place now
+  // Targets put in place now: the files, and their backup copies.
+  std::vector<std::string> completed;
+  std::vector<std::string> backups_completed;
   struct kept_file {
     std::string target;
     std::string kept; // where the new file now stands, visible

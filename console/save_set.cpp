@@ -127,7 +127,8 @@ save_outcome write_save_set(std::vector<save_member> &members) {
   for (size_t i : order) {
     const file_replacement &replacement = begun[i].replacement;
     renames.push_back(journal_rename{replacement.temporary, replacement.target,
-                                     journal_identity_of(replacement.target)});
+                                     journal_identity_of(replacement.target),
+                                     members[i].backup});
   }
   journal_written journal = write_save_journal(renames);
   if (journal != journal_written::yes) {
