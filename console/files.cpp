@@ -447,35 +447,6 @@ bool file_read_all(FILE *stream, std::string &bytes) {
   return ferror(stream) == 0;
 }
 
-bool file_copy_exact(const char *from, const char *to) {
-  if (!is_ordinary_file(file_resolve_name(from).c_str()))
-    return false;
-  FILE *source = file_open_read(from);
-  if (source == nullptr)
-    return false;
-  file_replacement copy;
-  if (!file_replace_begin(copy, to, link_handling::replace)) {
-    fclose(source);
-    return false;
-  }
-  char buffer[65536];
-  bool copied = true;
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, source)) > 0)
-    if (fwrite(buffer, 1, got, copy.stream) != got) {
-      copied = false;
-      break;
-    }
-  if (ferror(source))
-    copied = false;
-  fclose(source);
-  if (!copied) {
-    file_replace_abort(copy);
-    return false;
-  }
-  return file_replace_commit(copy);
-}
-
 std::vector<std::string> list_area_files() {
   std::vector<std::string> found;
   for (const std::string &name : folder_names()) {

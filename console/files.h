@@ -94,11 +94,6 @@ void file_sync_folder_of(const std::string &path);
 // Appends the rest of an open stream to bytes; false on a read error.
 bool file_read_all(FILE *stream, std::string &bytes);
 
-// Copies a file byte for byte under another name, replacing whatever has
-// that name without following links; false, with the old copy (if any)
-// unchanged, when the file cannot be read or the copy cannot be written.
-bool file_copy_exact(const char *from, const char *to);
-
 // Seams for tests, which run as root and so cannot rely on permissions:
 // the next file_open_write (or file_try_create, or file_replace_begin)
 // fails, or the next file opened for writing (by either way) fails once
