@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
 
+#include "area/interrupted_save.h"
 #include "area/lifecycle.h"
 #include "area/world_check.h"
 #include "console/files.h"
@@ -145,6 +147,38 @@ bool refuse(const std::string &file, const char *why) {
   return false;
 }
 
+// A journal in the folder of the world, or in a folder of a file checked:
+// the files stand half-saved until the editor finishes the save, which the
+// check must not do as it changes nothing.
+void note_interrupted_saves(world_check_result &result,
+                            const std::vector<std::string> &files) {
+  std::vector<std::string> folders = {""};
+  for (const std::string &file : files) {
+    size_t slash = file.rfind('/');
+    std::string folder = slash == std::string::npos
+                             ? std::string()
+                             : file.substr(0, slash == 0 ? 1 : slash);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  std::vector<check_finding> found;
+  for (const std::string &folder : folders) {
+    std::string problem = interrupted_save_problem(folder);
+    if (problem.empty())
+      continue;
+    check_finding finding;
+    finding.file = folder.empty() ? std::string(save_journal_name)
+                                  : folder + "/" + save_journal_name;
+    finding.line = 0;
+    finding.error = true;
+    finding.message = problem;
+    finding.order = 0;
+    found.push_back(finding);
+  }
+  result.findings.insert(result.findings.begin(), found.begin(), found.end());
+  result.errors += static_cast<int>(found.size());
+}
+
 } // namespace
 
 bool open_start_file(area_class &area, const std::string &file) {
@@ -165,6 +199,9 @@ bool open_start_file(area_class &area, const std::string &file) {
     if (chdir(folder.c_str()) != 0)
       return refuse(file, strerror(errno));
   }
+  // A save interrupted in that folder is finished before anything of it
+  // is read.
+  finish_interrupted_save();
   FILE *stream = file_open_regular(name.c_str());
   if (stream == nullptr)
     return refuse(file, strerror(errno != 0 ? errno : EACCES));
@@ -180,6 +217,7 @@ bool open_start_file(area_class &area, const std::string &file) {
 int run_world_check(const std::vector<std::string> &files) {
   world_check_result result =
       files.empty() ? check_folder_world() : check_world(files);
+  note_interrupted_saves(result, files);
   for (const std::string &note : result.notes)
     fprintf(stderr, "areaforge: %s\n", note.c_str());
   for (const check_finding &finding : result.findings)

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "area/emergency_copy.h"
+#include "area/interrupted_save.h"
 #include "area/lifecycle.h"
 #include "console/console.h"
 #include "shell/command_line.h"
@@ -41,6 +42,10 @@ int main(int argc, char **argv) {
   }
   set_default_list_folder(installed_list_folder());
   area_class area;
+  // A save that was interrupted here is finished first (with a FILE, in
+  // the file's folder, which opening it changes to).
+  if (!options.has_file)
+    finish_interrupted_save();
   if (options.has_file && !open_start_file(area, options.file))
     return exit_unusable_file;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {

@@ -124,6 +124,8 @@ void run_main_menu(area_class &area) {
     // The flag follows the area: set by a change, cleared by a save or by
     // going back to the state saved.
     unsaved_work = area.is_open() && !area_as_saved();
+    if (note.empty())
+      note = take_menu_note();
     int16_t result_bar = remembered;
     int16_t result =
         run_menu_once(remembered, area, just_saved, note, result_bar);
