@@ -232,10 +232,13 @@ bool save_current_area(area_class &area, std::vector<save_member> extra) {
   bool updates_planned = world_updates_pending();
   planned_world_updates written = planned_updates();
   put_lists_in_order();
+  // Asked first, so that area.lst goes into place with the file it names.
+  area_list_change list_change = plan_area_list_entry(area, extra);
   // The area, the other files' references moved by a re-vnum and their
-  // backups: all or none.
+  // backups, area.lst: all or none.
   if (!write_area_save_set(area, copy_is_due(area), std::move(extra)))
     return false;
+  area_list_entry_in_place(area, list_change);
   if (updates_planned) {
     note_world_updates_written(written);
     world_updates_in_place();
@@ -243,8 +246,6 @@ bool save_current_area(area_class &area, std::vector<save_member> extra) {
   note_area_saved();
   files_of_this_run().insert(full_path(area.file_name));
   remember_area_file(area, disk_identity_of(area.file_name));
-  // Asked once the file exists, so that area.lst never names a missing one.
-  offer_area_list_entry(area);
   return true;
 }
 

@@ -266,17 +266,22 @@ TEST_F(emergency_copy_test, the_work_of_a_visit_counts_without_the_flag) {
   }
 }
 
-// A save that has written the area is complete: a hangup while it still
-// asks about area.lst, from "Save Area" or from the exit question, finds
-// nothing unsaved, though the main menu's flag is not cleared yet.
+// A save that has written the area is complete: a hangup right after it,
+// from "Save Area" (the saved row shown) or from the exit question (the
+// question about the check's errors that follows the save), finds nothing
+// unsaved, though the main menu's flag is not cleared yet. area.lst's
+// question comes before the files are written, as area.lst joins them.
 TEST_F(emergency_copy_test, nothing_is_written_once_the_save_is_done) {
   // The question comes once per name in a run: a name of each case's own.
   const struct {
     const char *what;
     bool from_exit;
     const char *name;
-  } cases[] = {{"Save Area", false, "saved"},
-               {"the exit question", true, "left"}};
+    int column, row;
+    const char *shown; // once the save is done
+  } cases[] = {
+      {"Save Area", false, "saved", 1, 25, " Saved saved.are"},
+      {"the exit question", true, "left", 21, 12, "   the Server. Exit(Y/N)?"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     const std::string name = c.name;
@@ -287,7 +292,7 @@ TEST_F(emergency_copy_test, nothing_is_written_once_the_save_is_done) {
     ASSERT_TRUE(note_area_change("Edit Area Header"));
     keep_unsaved_work_on_signals(area);
     std::string line = "not asked";
-    when_shown(21, 12, "   to area.lst(Y/N)?",
+    when_shown(c.column, c.row, c.shown,
                [&] { line = console_run_signal_ending(SIGHUP); });
     // Not added to area.lst; the check after the save finds the server's
     // own needs missing, and Exit goes anyway.
