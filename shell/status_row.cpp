@@ -15,6 +15,7 @@ const unsigned char row_colour = 7;
 
 const unsigned char error_colour = 12;
 const unsigned char warning_colour = 14;
+const unsigned char world_colour = 8;
 
 // The area whose row is up, for the ordinary row that follows the saved
 // one at the next key, and the counts that follow its text.
@@ -27,24 +28,32 @@ struct coloured_part {
   unsigned char colour;
 };
 
+std::string counted(int n, const char *one, const char *many) {
+  return with_thousands(n) + (n == 1 ? one : many);
+}
+
 // The counts' text in its parts: the error count in light red, the
-// warning count in yellow, the rest in the row's colour.
+// warning count in yellow, the world's errors in dark grey, the rest in
+// the row's colour.
 std::vector<coloured_part> counts_parts(const check_counts &counts) {
   std::vector<coloured_part> parts;
-  if (counts.errors <= 0 && counts.warnings <= 0)
+  if (counts.errors <= 0 && counts.warnings <= 0 && counts.world_errors <= 0)
     return parts;
-  parts.push_back({"  ", row_colour});
+  if (counts.errors > 0 || counts.warnings > 0)
+    parts.push_back({"  ", row_colour});
   if (counts.errors > 0)
-    parts.push_back({with_thousands(counts.errors) +
-                         (counts.errors == 1 ? " error" : " errors"),
-                     error_colour});
+    parts.push_back(
+        {counted(counts.errors, " error", " errors"), error_colour});
   if (counts.errors > 0 && counts.warnings > 0)
     parts.push_back({", ", row_colour});
   if (counts.warnings > 0)
-    parts.push_back({with_thousands(counts.warnings) +
-                         (counts.warnings == 1 ? " warning" : " warnings"),
-                     warning_colour});
+    parts.push_back(
+        {counted(counts.warnings, " warning", " warnings"), warning_colour});
   parts.push_back({"  F2", row_colour});
+  if (counts.world_errors > 0)
+    parts.push_back(
+        {"  world: " + counted(counts.world_errors, " error", " errors"),
+         world_colour});
   return parts;
 }
 

@@ -16,11 +16,13 @@ std::string status_row_text(const area_class &area, bool modified);
 std::string saved_row_text(const char *file_name, long long bytes);
 
 // What the check after the last save found, for the row's tail while the
-// area stays as saved: "  2 errors, 5 warnings  F2" ("1 error", a count of
-// none left out, nothing when both are none).
+// area stays as saved: the area's own findings, "  2 errors, 5 warnings
+// F2" ("1 error", a count of none left out), then the other files' errors
+// when there are any, "  world: 1 error"; nothing when all are none.
 struct check_counts {
   int errors = 0;
   int warnings = 0;
+  int world_errors = 0; // of the other files and area.lst
 };
 
 // "9,454" for 9454.
@@ -31,8 +33,8 @@ std::string with_thousands(long long number);
 // starts on the screen as it was. With just_saved it shows the saved file and
 // its size (taken from the file on disk) until the next key, then the ordinary
 // row.
-// The counts, when given, follow the row's text, the errors in light red
-// and the warnings in yellow.
+// The counts, when given, follow the row's text, the errors in light red,
+// the warnings in yellow and the world's errors in dark grey.
 class status_row {
 public:
   status_row(const area_class &area, bool just_saved,
