@@ -84,16 +84,24 @@ std::vector<coloured_part> shown_tail() {
   return shows_counts ? counts_parts(shown_counts)
                       : std::vector<coloured_part>();
 }
+size_t tail_width() {
+  size_t width = 0;
+  for (const coloured_part &part : shown_tail())
+    width += part.text.size();
+  return width;
+}
 void draw_ordinary_row() {
   if (shown_area != nullptr)
-    draw_row(status_row_text(*shown_area, unsaved_work), shown_tail());
+    draw_row(status_row_text(*shown_area, unsaved_work, tail_width()),
+             shown_tail());
 }
 
-// The file name gives way, so that what is said about it always shows.
+// The file name gives way, so that what is said about it and the tail
+// after the text always show.
 std::string around_name(const std::string &before, const char *name,
-                        const std::string &after) {
+                        const std::string &after, size_t tail) {
   std::string text = name == nullptr ? "" : name;
-  size_t used = before.size() + after.size();
+  size_t used = before.size() + after.size() + tail;
   size_t room = used < screen_columns ? screen_columns - used : 0;
   if (text.size() > room)
     text.resize(room);
@@ -128,7 +136,8 @@ std::string with_thousands(long long number) {
   return negative ? "-" + text : text;
 }
 
-std::string status_row_text(const area_class &area, bool modified) {
+std::string status_row_text(const area_class &area, bool modified,
+                            size_t tail) {
   if (!area.is_open())
     return " No area open";
   std::string after = "  area " + std::to_string(area.area_number);
@@ -144,14 +153,15 @@ std::string status_row_text(const area_class &area, bool modified) {
     after += "  " + std::to_string(unread) +
              (unread == 1 ? " file of area.lst not read"
                           : " files of area.lst not read");
-  return around_name(" ", area.file_name, after);
+  return around_name(" ", area.file_name, after, tail);
 }
 
-std::string saved_row_text(const char *file_name, long long bytes) {
+std::string saved_row_text(const char *file_name, long long bytes,
+                           size_t tail) {
   std::string after;
   if (bytes >= 0)
     after = " (" + with_thousands(bytes) + " bytes)";
-  return around_name(" Saved ", file_name, after);
+  return around_name(" Saved ", file_name, after, tail);
 }
 
 status_row::status_row(const area_class &area, bool just_saved,
@@ -161,7 +171,8 @@ status_row::status_row(const area_class &area, bool just_saved,
   shows_counts = counts != nullptr && area.is_open();
   shown_counts = counts != nullptr ? *counts : check_counts();
   if (just_saved && area.is_open()) {
-    draw_row(saved_row_text(area.file_name, saved_size(area.file_name)),
+    draw_row(saved_row_text(area.file_name, saved_size(area.file_name),
+                            tail_width()),
              shown_tail());
     console_after_next_key(draw_ordinary_row);
   } else {

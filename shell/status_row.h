@@ -4,16 +4,20 @@
 #ifndef AREAFORGE_STATUS_ROW_H
 #define AREAFORGE_STATUS_ROW_H
 
+#include <cstddef>
 #include <string>
 
 #include "area/area_class.h"
 #include "console/console.h"
 
-// The row's texts, each at most 80 characters: the open file, its area
-// number and "  modified" while there is unsaved work, or "No area open";
-// after a save, the file and its size.
-std::string status_row_text(const area_class &area, bool modified);
-std::string saved_row_text(const char *file_name, long long bytes);
+// The row's texts, each at most 80 characters less the tail that follows
+// (the file name gives way): the open file, its area number and
+// "  modified" while there is unsaved work, or "No area open"; after a
+// save, the file and its size.
+std::string status_row_text(const area_class &area, bool modified,
+                            size_t tail = 0);
+std::string saved_row_text(const char *file_name, long long bytes,
+                           size_t tail = 0);
 
 // What the check after the last save found, for the row's tail while the
 // area stays as saved: the area's own findings, "  2 errors, 5 warnings
