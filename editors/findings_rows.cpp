@@ -32,11 +32,11 @@ bool open_area_findings::holds(const check_finding &finding) {
     return true; // a record of the lists in memory
   // A file of the world is the open area's when it is the same file, as
   // area.lst may spell it otherwise ("./newtown.are"); asked once a name.
-  for (const auto &seen : judged)
-    if (seen.first == finding.file)
-      return seen.second;
+  auto seen = judged.find(finding.file);
+  if (seen != judged.end())
+    return seen->second;
   bool same = named_file(finding.file) == named_file(name);
-  judged.emplace_back(finding.file, same);
+  judged.emplace(finding.file, same);
   return same;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "area/world_check.h"
@@ -24,7 +25,7 @@ public:
 private:
   bool open;
   std::string name;
-  std::vector<std::pair<std::string, bool>> judged; // by the finding's file
+  std::unordered_map<std::string, bool> judged; // by the finding's file
 };
 
 struct finding_counts {
