@@ -922,6 +922,35 @@ void run_check(std::vector<world_file> &files, world_check_result &result,
   checker.check(known, report_needs);
 }
 
+// The record each finding's line falls in: the last entry of its file's
+// log that begins on or before the line.
+void note_finding_records(const std::vector<world_file> &files,
+                          world_check_result &result) {
+  static const char *const kinds[] = {"",      "mobile", "object", "room",
+                                      "reset", "shop",   "special"};
+  std::map<size_t, const world_file *> by_order;
+  for (const world_file &file : files)
+    by_order[file.order] = &file;
+  for (check_finding &finding : result.findings) {
+    auto file = by_order.find(finding.order);
+    if (finding.line <= 0 || file == by_order.end() ||
+        file->second->name != finding.file)
+      continue;
+    const std::vector<read_entry> &entries = file->second->log().entries;
+    auto after = std::upper_bound(entries.begin(), entries.end(), finding.line,
+                                  [](int32_t line, const read_entry &entry) {
+                                    return line < entry.line;
+                                  });
+    if (after == entries.begin())
+      continue;
+    const read_entry &entry = *(after - 1);
+    finding.kind = kinds[static_cast<int>(entry.what)];
+    finding.has_vnum = entry.what != read_entry::kind::block &&
+                       entry.what != read_entry::kind::reset;
+    finding.vnum = finding.has_vnum ? entry.vnum : 0;
+  }
+}
+
 // Findings about the open area's records name them instead of a line.
 void name_unsaved_records(const std::vector<world_file> &files,
                           world_check_result &result) {
@@ -1052,6 +1081,7 @@ world_check_result check_files(const std::vector<std::string> &names,
   finding_list found;
   run_check(files, result, found, false);
   found.hand_over(result, static_cast<int>(files.size()));
+  note_finding_records(files, result);
   name_unsaved_records(files, result);
   return result;
 }
@@ -1131,6 +1161,7 @@ world_check_result check_folder(const char *open_name) {
                 name, 0, "area.lst does not name this file");
   }
   found.hand_over(result, distinct);
+  note_finding_records(files, result);
   name_unsaved_records(files, result);
   return result;
 }

@@ -36,6 +36,13 @@ struct check_finding {
   bool about_shop = false; // the shop of mobile, or a kept shop line
   int16_t keeper = 0;      // ...of this keeper
   int8_t direction = -1;
+  // The record the finding's line falls in, for reports that name it:
+  // "mobile", "object", "room", "reset", "shop" or "special" ("" for
+  // none), and its vnum (a shop's keeper, a special's mobile) unless it
+  // is a reset.
+  std::string kind = std::string();
+  int16_t vnum = 0;
+  bool has_vnum = false;
 };
 
 struct world_check_result {

@@ -1,5 +1,6 @@
 // The findings of the world check in a list: F2 and "Check World". Enter
-// on a finding of the open area opens the editor of its record.
+// on a finding of the open area opens the editor of its record, on one of
+// another file a read-only view of it.
 #ifndef AREAFORGE_FINDINGS_LIST_H
 #define AREAFORGE_FINDINGS_LIST_H
 

@@ -39,6 +39,7 @@ start_options parse_start_options(int argc, const char *const *argv) {
   bool version = false;
   bool map = false;
   bool output_given = false;
+  const char *check_option = nullptr; // the first of --quiet and --format
   std::vector<std::string> files;
   for (int i = 1; i < argc; i++) {
     const char *argument = argv[i];
@@ -59,6 +60,20 @@ start_options parse_start_options(int argc, const char *const *argv) {
         check = true;
         continue;
       }
+      if (strcmp(argument, "--quiet") == 0) {
+        options.check_form.errors_only = true;
+        check_option = check_option != nullptr ? check_option : "--quiet";
+        continue;
+      }
+      if (strncmp(argument, "--format=", 9) == 0) {
+        const char *format = argument + 9;
+        if (strcmp(format, "json") != 0 && strcmp(format, "text") != 0)
+          return wrong_usage(std::string("unknown format '") + format +
+                             "' (text or json)");
+        options.check_form.json = strcmp(format, "json") == 0;
+        check_option = check_option != nullptr ? check_option : "--format";
+        continue;
+      }
       if (strcmp(argument, "--map") == 0) {
         map = true;
         continue;
@@ -74,8 +89,11 @@ start_options parse_start_options(int argc, const char *const *argv) {
     }
     files.push_back(argument);
   }
+  if (check_option != nullptr && !check && !version)
+    return wrong_usage(std::string(check_option) + " goes with --check");
   if (version) {
-    if (check || map || output_given || !files.empty())
+    if (check || map || output_given || check_option != nullptr ||
+        !files.empty())
       return wrong_usage("--version takes no other arguments");
     options.action = start_action::version;
   } else if (output_given && !map) {
@@ -105,7 +123,7 @@ start_options parse_start_options(int argc, const char *const *argv) {
 
 const char *usage_text() {
   return "Usage: areaforge [FILE]\n"
-         "       areaforge --check [FILE...]\n"
+         "       areaforge --check [--quiet] [--format=json] [FILE...]\n"
          "       areaforge --map FILE [-o OUT.svg]\n"
          "       areaforge --help | --version\n"
          "\n"
@@ -117,7 +135,9 @@ const char *usage_text() {
          "--check reads the world (the files of area.lst, or every .are\n"
          "file of the folder, or the FILEs in that order) and reports what\n"
          "would stop a Merc 2.1 server at boot, and what looks wrong.\n"
-         "It writes nothing and needs no terminal.\n"
+         "It writes nothing and needs no terminal. --quiet prints the\n"
+         "errors only; --format=json prints one JSON object a finding\n"
+         "(the count line goes to standard error).\n"
          "\n"
          "--map draws the map of the area FILE as an SVG picture, on\n"
          "standard output or into OUT.svg. It needs no terminal.\n"
@@ -214,15 +234,11 @@ bool open_start_file(area_class &area, const std::string &file) {
   return true;
 }
 
-int run_world_check(const std::vector<std::string> &files) {
+int run_world_check(const std::vector<std::string> &files,
+                    const check_report_form &form) {
   world_check_result result =
       files.empty() ? check_folder_world() : check_world(files);
   note_interrupted_saves(result, files);
-  for (const std::string &note : result.notes)
-    fprintf(stderr, "areaforge: %s\n", note.c_str());
-  for (const check_finding &finding : result.findings)
-    printf("%s\n", finding_line(finding).c_str());
-  printf("%s\n", check_summary(result).c_str());
-  fflush(stdout);
+  print_check_report(result, form, stdout, stderr);
   return result.errors > 0 ? exit_unusable_file : exit_success;
 }

@@ -33,7 +33,7 @@ int main(int argc, char **argv) {
     return exit_wrong_usage;
   case start_action::check:
     set_default_list_folder(installed_list_folder());
-    return run_world_check(options.check_files);
+    return run_world_check(options.check_files, options.check_form);
   case start_action::map:
     set_default_list_folder(installed_list_folder());
     return run_map_picture(options.file, options.map_output);
