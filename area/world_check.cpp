@@ -766,6 +766,17 @@ private:
                          " of room " + number(room.vnum);
       if (text_absent(exit.keywords))
         add(file, line, false, door + " has no keywords").direction = direction;
+      // A closed door is walked through from the side that has none.
+      room_class *beyond =
+          exit.to_room > 0 ? rooms[exit.to_room].first : nullptr;
+      if (beyond != nullptr && beyond != &room) {
+        const exit_entry &back = beyond->exits[reverse_direction[d]];
+        if (back.to_room == room.vnum && !is_door(back))
+          add(file, line, false,
+              door + " is no door from room " + number(exit.to_room) +
+                  " (exit " + direction_names[reverse_direction[d]] + ")")
+              .direction = direction;
+      }
       if (exit.key > 0 && !object_loaded.test(slot(exit.key)))
         add(file, line, false,
             door + " needs key " + number(exit.key) + ", which no reset loads")

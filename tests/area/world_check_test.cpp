@@ -150,6 +150,8 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
       "area.lst: error: no help \"greeting\": the server crashes at the first "
       "login",
       "area.lst: error: no room 3700 (school): new players are put in no room",
+      "errors.are:87: warning: door east of room 211 is no door from room "
+      "210 (exit west)",
       "errors.are:128: warning: object 202 is loaded by no reset",
       "errors.are:139: warning: room 1234 is reached by no exit",
       "warnings.are:4: warning: mobile 300 is loaded by no reset",
@@ -171,11 +173,11 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
       "warnings.are:99: warning: second special for mobile 100: the server "
       "uses the last",
       "extra.are: warning: area.lst does not name this file",
-      "37 errors, 14 warnings in 7 files.",
+      "37 errors, 15 warnings in 7 files.",
   };
   EXPECT_EQ(lines(result), expected);
   EXPECT_EQ(result.errors, 37);
-  EXPECT_EQ(result.warnings, 14);
+  EXPECT_EQ(result.warnings, 15);
   EXPECT_TRUE(result.notes.empty());
   EXPECT_EQ(folder_names(), before); // nothing written
 }
@@ -560,6 +562,38 @@ TEST_F(world_check_test, a_put_reset_fills_only_a_container_lying_in_a_room) {
               nothing}));
   clear_world();
   area.close_area();
+}
+
+// A door on one side only: a closed door there is walked through from the
+// other side. Said at the door's side, in its own file or across files.
+TEST_F(world_check_test, a_door_on_one_side_only_is_a_warning) {
+  auto room = [](int vnum, const std::string &exits) {
+    return "#" + std::to_string(vnum) + "\nR~\n~\n0 0 1\n" + exits + "S\n";
+  };
+  auto exit = [](int direction, int locks, int to) {
+    return "D" + std::to_string(direction) + "\n~\ndoor~\n" +
+           std::to_string(locks) + " 0 " + std::to_string(to) + "\n";
+  };
+  write_file("area.lst", "a.are\nb.are\n$\n");
+  write_file("a.are", "#AREA a~\n#ROOMS\n" +
+                          room(3702, exit(0, 1, 3703)) + // line 3
+                          room(3703, exit(2, 0, 3702)) +
+                          room(3704, exit(0, 1, 3705)) + // both sides
+                          room(3705, exit(2, 1, 3704)) +
+                          room(3706, exit(1, 1, 3800)) + // across files
+                          "#0\n#$\n");
+  write_file("b.are", "#AREA b~\n#ROOMS\n" + room(3800, exit(3, 0, 3706)) +
+                          room(3801, exit(0, 1, 3706)) + // no way back
+                          "#0\n#$\n");
+  std::vector<std::string> found;
+  for (const check_finding &finding : check_folder_world().findings)
+    if (finding.message.find(" is no door from ") != std::string::npos)
+      found.push_back(finding_line(finding));
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "a.are:7: warning: door north of room 3702 is no door "
+                       "from room 3703 (exit south)",
+                       "a.are:43: warning: door east of room 3706 is no door "
+                       "from room 3800 (exit west)"}));
 }
 
 TEST_F(world_check_test, the_corpus_lacks_only_midgaard) {

@@ -24,7 +24,7 @@ status=$?
 [ "$(head -1 "$e2e_work/out")" == \
   "early.are:1: error: #ROOMS comes before any #AREA of the world" ] ||
   fail "world: first line '$(head -1 "$e2e_work/out")'"
-[ "$(tail -1 "$e2e_work/out")" == "37 errors, 14 warnings in 7 files." ] ||
+[ "$(tail -1 "$e2e_work/out")" == "37 errors, 15 warnings in 7 files." ] ||
   fail "world: count line '$(tail -1 "$e2e_work/out")'"
 [ "$(wc -l < "$e2e_work/out")" == 52 ] ||
   fail "world: $(wc -l < "$e2e_work/out") lines, not 52"
@@ -53,7 +53,7 @@ grep ': error: ' "$e2e_work/out" | cmp -s - "$e2e_work/quiet" ||
   2> "$e2e_work/json.err"
 status=$?
 [ "$status" == 1 ] || fail "json: ended with $status, not 1"
-[ "$(cat "$e2e_work/json.err")" == "37 errors, 14 warnings in 7 files." ] ||
+[ "$(cat "$e2e_work/json.err")" == "37 errors, 15 warnings in 7 files." ] ||
   fail "json: standard error held '$(cat "$e2e_work/json.err")'"
 if command -v python3 > /dev/null; then
   python3 - "$e2e_work/json" "$e2e_work/out" << 'EOF_PY' || fail "json: see above"
