@@ -989,6 +989,7 @@ void save_open_area(world_file &file, area_class *header) {
 }
 
 bool read_file_bytes(const std::string &name, std::string &bytes) {
+  bytes.clear();
   FILE *stream = file_open_regular(plain_name(name).c_str());
   if (stream == nullptr)
     return false;
@@ -1059,7 +1060,8 @@ void check_texts(const std::vector<world_file> &files, finding_list &found,
                 with_thousands(space.used_before_last() + space.written_last() -
                                server_string_space::block_size) +
                 " bytes past the end of the server's " + bytes_of_space +
-                " bytes of string space: the server crashes");
+                " bytes of string space: it writes beyond them and crashes "
+                "(or stops at the next text)");
         stopped = true;
       }
     }
