@@ -18,9 +18,9 @@
 
 class server_string_space {
 public:
-  static const int64_t block_size = 1048576; // MAX_STRING
-  static const int64_t margin = 4096;        // MAX_STRING_LENGTH
-  static const int64_t pointer_size = 8;     // of a 64-bit server
+  static constexpr int64_t block_size = 1048576; // MAX_STRING
+  static constexpr int64_t margin = 4096;        // MAX_STRING_LENGTH
+  static constexpr int64_t pointer_size = 8;     // of a 64-bit server
 
   // Whether the server stops before the next text it reads: the next
   // text's pointer would end beyond block_size - margin.
@@ -43,7 +43,7 @@ public:
   int64_t written_last() const { return written; }
 
 private:
-  static const size_t none = SIZE_MAX;
+  static constexpr size_t none = SIZE_MAX;
 
   // The server's hash bucket and what its comparison looks at: the first
   // byte, then the rest up to its first NUL.
