@@ -451,8 +451,9 @@ private:
     }
   }
 
-  // The server keeps a vnum in 16 bits and finds its record by it in a
-  // table: one outside 1 to 32767 lands outside it.
+  // The server keeps a vnum in 16 bits and hashes it into its tables: one
+  // written outside 1 to 32767 becomes another number, and a negative one
+  // lands outside them.
   void check_vnum(const world_file &file, const read_entry &entry,
                   const char *kind) {
     if (entry.vnum_written >= 1 && entry.vnum_written <= 32767)

@@ -725,6 +725,12 @@ TEST_F(world_check_test, area_list_as_the_server_opens_and_reads_it) {
                 "AREA.LST: error: the server opens area.lst; this folder has "
                 "AREA.LST",
                 "1 error, 0 warnings in 0 files."}));
+  // The editor checks its open area alone, and says so too.
+  world_check_result open = check_open_area("a.are");
+  ASSERT_FALSE(open.findings.empty());
+  EXPECT_EQ(finding_line(open.findings[0]),
+            "AREA.LST: error: the server opens area.lst; this folder has "
+            "AREA.LST");
 }
 
 // A container record of the vnum.
