@@ -349,8 +349,8 @@ TEST_F(reader_test, block_names_and_quoted_words_read_as_the_server_reads) {
   EXPECT_EQ(room_list->vnum, 1);
   area.close_area();
   read_area_text("#AREA q~\n#MOBILES\n" + std::string(mobile_3001) +
-                 "#0\n#SPECIALS\nM 3001 \"spec\nx\"\nS\n#$\n");
-  EXPECT_STREQ(mob_list->special_function, "spec\nx");
+                 "#0\n#SPECIALS\nM 3001 \"cast\nmage\"\nS\n#$\n");
+  EXPECT_STREQ(mob_list->special_function, "cast\nmage");
   EXPECT_EQ(current_line, 20); // "#$" on 20: the word's line break counts
 }
 
