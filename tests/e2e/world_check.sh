@@ -26,8 +26,8 @@ status=$?
   fail "world: first line '$(head -1 "$e2e_work/out")'"
 [ "$(tail -1 "$e2e_work/out")" == "37 errors, 15 warnings in 7 files." ] ||
   fail "world: count line '$(tail -1 "$e2e_work/out")'"
-[ "$(wc -l < "$e2e_work/out")" == 52 ] ||
-  fail "world: $(wc -l < "$e2e_work/out") lines, not 52"
+[ "$(wc -l < "$e2e_work/out")" == 53 ] ||
+  fail "world: $(wc -l < "$e2e_work/out") lines, not 53"
 # Every error comes before every warning.
 kinds=$(sed -n 's/^[^ ]*: \(error\|warning\): .*/\1/p' "$e2e_work/out" | uniq |
   tr '\n' ' ')
