@@ -60,7 +60,7 @@ if command -v python3 > /dev/null; then
 import json, sys
 objects = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
 texts = open(sys.argv[2]).read().splitlines()[:-1]
-assert len(objects) == len(texts) == 51, (len(objects), len(texts))
+assert len(objects) == len(texts) == 52, (len(objects), len(texts))
 for found, text in zip(objects, texts):
     assert list(found) == ["file", "line", "record", "vnum", "severity",
                            "message"], found
