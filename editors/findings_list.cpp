@@ -88,9 +88,8 @@ bool same_finding(const check_finding &a, const check_finding &b) {
 
 } // namespace
 
-const world_check_result &run_world_check(const area_class &area) {
-  kept_check =
-      area.is_open() ? check_open_area(area.file_name) : check_folder_world();
+const world_check_result &run_world_check(area_class &area) {
+  kept_check = area.is_open() ? check_open_area(area) : check_folder_world();
   have_check = true;
   kept_as_saved = area.is_open() && area_as_saved();
   return kept_check;
