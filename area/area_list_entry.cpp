@@ -43,18 +43,6 @@ bool read_whole(const char *name, std::string &content) {
   return read;
 }
 
-bool write_list(const std::string &content) {
-  file_replacement replacement;
-  if (!file_replace_begin(replacement, list_name))
-    return false;
-  if (fwrite(content.data(), 1, content.size(), replacement.stream) !=
-      content.size()) {
-    file_replace_abort(replacement);
-    return false;
-  }
-  return file_replace_commit(replacement);
-}
-
 const char *fault_text(list_name_fault fault) {
   switch (fault) {
   case list_name_fault::blank:
@@ -79,41 +67,53 @@ bool names_the_area(const std::string &listed, const char *file_name) {
   return strcasecmp(plain_name(listed).c_str(), file_name) == 0;
 }
 
-void offer_addition(area_class &area, const std::string &name) {
+// area.lst with the change, as a member of the save's set.
+bool list_member(const std::string &content,
+                 std::vector<save_member> &members) {
+  save_member list;
+  list.name = list_name;
+  list.bytes = content;
+  members.push_back(std::move(list));
+  return true;
+}
+
+// False, after a message, when area.lst cannot be read: the save goes on
+// without it.
+bool read_list(area_class &area, std::string &content) {
+  if (read_whole(list_name, content))
+    return true;
+  area.message_box("\n   area.lst Couldn't be Written.");
+  return false;
+}
+
+bool plan_addition(area_class &area, const std::string &name,
+                   std::vector<save_member> &members) {
   std::string question = "\n   Add " + name + "\n   to area.lst(Y/N)?";
   if (!is_yes(area.message_box(question.c_str()))) {
     declined_questions().insert(name);
-    return;
+    return false;
   }
   std::string content;
-  if (!read_whole(list_name, content) ||
-      !write_list(with_area_list_line(content, name))) {
-    area.message_box("\n   area.lst Couldn't be Written.");
-    return;
-  }
-  // The open area's entry stands last already: just before the "$".
-  rename_open_area(area.file_name);
-  world.open_listed = true;
+  return read_list(area, content) &&
+         list_member(with_area_list_line(content, name), members);
 }
 
-void offer_rename(area_class &area, world_area &open, const std::string &name,
-                  const std::string &asked) {
+bool plan_rename(area_class &area, world_area &open, const std::string &name,
+                 const std::string &asked, std::vector<save_member> &members) {
   std::string question = "\n   Rename " + on_one_line(open.name) + "\n   to " +
                          name + " in area.lst(Y/N)?";
   if (!is_yes(area.message_box(question.c_str()))) {
     declined_questions().insert(asked);
-    return;
+    return false;
   }
   std::string content;
-  if (!read_whole(list_name, content) ||
-      !rename_in_area_list(content, open.name, name) || !write_list(content)) {
+  if (!read_list(area, content))
+    return false;
+  if (!rename_in_area_list(content, open.name, name)) {
     area.message_box("\n   area.lst Couldn't be Written.");
-    return;
+    return false;
   }
-  for (area_listing &listing : world.listings)
-    if (listing.file == world.open_index)
-      listing.name = name;
-  open.name = name;
+  return list_member(content, members);
 }
 
 } // namespace
@@ -156,21 +156,23 @@ bool rename_in_area_list(std::string &content, const std::string &listed,
   return false;
 }
 
-void offer_area_list_entry(area_class &area) {
+area_list_change plan_area_list_entry(area_class &area,
+                                      std::vector<save_member> &members) {
+  area_list_change change;
   if (world.files.empty() || area.file_name == nullptr ||
       *area.file_name == '\0')
-    return;
+    return change;
   struct stat info;
   if (stat(list_name, &info) != 0 || !S_ISREG(info.st_mode))
-    return;
+    return change;
   std::string name = area.file_name;
   world_area &open = *world.files[world.open_index];
   bool renamed = world.open_listed && !names_the_area(open.name, name.c_str());
   if (world.open_listed && !renamed)
-    return;
+    return change;
   std::string asked = renamed ? open.name + '\n' + name : name;
   if (declined_questions().count(asked) != 0)
-    return;
+    return change;
   list_name_fault fault = list_name_fault_of(name);
   if (fault != list_name_fault::none) {
     // Only a file loaded under such a name has one (a new name goes
@@ -179,10 +181,28 @@ void offer_area_list_entry(area_class &area) {
     std::string refusal = "   Illegal Filename for area.lst:\n   " +
                           on_one_line(name) + "\n   " + fault_text(fault);
     area.message_box(refusal.c_str());
+    return change;
+  }
+  change.renamed = renamed;
+  change.name = name;
+  change.planned = renamed ? plan_rename(area, open, name, asked, members)
+                           : plan_addition(area, name, members);
+  return change;
+}
+
+void area_list_entry_in_place(area_class &area,
+                              const area_list_change &change) {
+  if (!change.planned || world.files.empty())
+    return;
+  if (!change.renamed) {
+    // The open area's entry stands last already: just before the "$".
+    rename_open_area(area.file_name);
+    world.open_listed = true;
     return;
   }
-  if (renamed)
-    offer_rename(area, open, name, asked);
-  else
-    offer_addition(area, name);
+  world_area &open = *world.files[world.open_index];
+  for (area_listing &listing : world.listings)
+    if (listing.file == world.open_index)
+      listing.name = change.name;
+  open.name = change.name;
 }

@@ -33,6 +33,7 @@ bool next_list_word(const std::string &content, size_t &at, int32_t &line,
   }
   word.end = at;
   word.text = content.substr(word.start, word.end - word.start);
+  word.runs_on = at >= content.size();
   if (word.quoted && at < content.size())
     at++; // the closing quote
   return true;

@@ -15,6 +15,10 @@ struct list_word {
   size_t end = 0;   // just past its last character
   bool quoted = false;
   int32_t line = 1;
+  // Nothing follows it: an unquoted word the end of the list ends, or a
+  // quote never closed. The server reads on past the end ("Fread_word:
+  // word too long").
+  bool runs_on = false;
 };
 
 // The word after `at` (which moves past it), with `line` counting the

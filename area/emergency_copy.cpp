@@ -8,13 +8,15 @@
 #include <cstring>
 
 #include "area/area_file.h"
+#include "area/emergency_set.h"
 #include "console/files.h"
 #include "ui/edit_class.h"
 
 namespace {
 
 // A message box line holds 39 characters; the name follows three blanks.
-const size_t name_room = 36;
+const size_t line_room = 39;
+const size_t name_room = line_room - 3;
 
 std::string reason(int error, const char *otherwise) {
   return error != 0 ? strerror(error) : otherwise;
@@ -46,6 +48,20 @@ struct typed_text_in_its_field {
   typed_text_in_its_field &operator=(const typed_text_in_its_field &) = delete;
 };
 
+// The line that tells of the other files of the copy's set, "" when it
+// belongs to none: the copy is to be restored with them or not at all.
+std::string set_of_the_copy(const std::string &copy) {
+  emergency_set set;
+  if (!emergency_set_of(copy, set) || set.copies.size() < 2)
+    return "";
+  size_t others = set.copies.size() - 1;
+  std::string line = "   (with " + std::to_string(others) +
+                     (others == 1 ? " Other File" : " Other Files");
+  if (line.size() + set.name.size() + 3 <= line_room)
+    return line + ", " + set.name + ")";
+  return line + ")";
+}
+
 } // namespace
 
 std::string emergency_copy_name(const area_class &area) {
@@ -61,6 +77,15 @@ std::string emergency_copy_name(const area_class &area) {
     return numbered;
   }
   return name;
+}
+
+std::string emergency_name_of(const std::string &file_name) {
+  std::string name = backup_name(file_name.c_str());
+  name.resize(name.size() - 4);
+  // A hidden ".SAV", here or in a folder, would never be seen.
+  if (name.empty() || name.back() == '/')
+    return "";
+  return name + ".SAV";
 }
 
 bool write_emergency_copy(area_class &area, std::string &written,
@@ -117,8 +142,12 @@ void report_newer_emergency_copy(area_class &area) {
   if (!emergency_copy_is_newer(area))
     return;
   std::string name = file_resolve_name(emergency_copy_name(area).c_str());
+  std::string set_line = set_of_the_copy(name);
   if (name.size() > name_room)
     name.resize(name_room);
   std::string message = "\n   An Emergency Copy is Newer:\n   " + name;
+  // The box has three lines: the set's needs the first one.
+  if (!set_line.empty())
+    message = message.substr(1) + "\n" + set_line;
   area.message_box(message.c_str());
 }

@@ -11,6 +11,9 @@
 #include "area/area_class.h"
 
 std::string emergency_copy_name(const area_class &area);
+// The emergency name of any file of the world by the same rule, beside
+// it; "" when nothing would stand before its ".SAV".
+std::string emergency_name_of(const std::string &file_name);
 
 // Writes the open area under its emergency name without showing anything
 // (the terminal may be gone). True with the name written (as it stands in

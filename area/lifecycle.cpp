@@ -12,7 +12,9 @@
 
 #include "area/area_file.h"
 #include "area/area_list_entry.h"
+#include "area/area_save.h"
 #include "area/emergency_copy.h"
+#include "area/interrupted_save.h"
 #include "area/records.h"
 #include "area/texts.h"
 #include "area/undo_history.h"
@@ -46,12 +48,11 @@ std::string full_path(const char *name) {
 
 // The file a save of the area is about to replace, when this run never
 // read or wrote it (a name taken with "Use Anyway", or typed in the
-// header): copied byte for byte to the backup name first.
-bool keep_a_copy_before_replacing(area_class &area) {
-  if (files_of_this_run().count(full_path(area.file_name)) != 0 ||
-      !file_exists(area.file_name))
-    return true;
-  return file_copy_exact(area.file_name, backup_name(area.file_name).c_str());
+// header): its bytes go to the backup name in the same set.
+bool copy_is_due(area_class &area) {
+  return area.file_name != nullptr &&
+         files_of_this_run().count(full_path(area.file_name)) == 0 &&
+         file_exists(area.file_name);
 }
 
 // The file gets its records in the order the lists show them (a record
@@ -223,32 +224,33 @@ bool most_common_hundred(int16_t &hundred) {
   return true;
 }
 
-bool save_current_area(area_class &area) {
+bool save_current_area(area_class &area, std::vector<save_member> extra) {
+  // What an interrupted save left goes in place before this one starts.
+  finish_interrupted_save();
   if (!may_replace_area_file(area))
     return false;
-  if (area.file_name != nullptr && !keep_a_copy_before_replacing(area)) {
-    area.message_box("\n File Couldn't be Opened.  Not Saved.");
-    return false;
-  }
-  // Other files' references moved by a re-vnum go first, all or none.
   bool updates_planned = world_updates_pending();
   planned_world_updates written = planned_updates();
-  if (!write_world_updates(area))
-    return false;
-  if (updates_planned)
-    note_world_updates_written(written);
   put_lists_in_order();
-  if (!save_area(area))
+  // Asked first, so that area.lst goes into place with the file it names.
+  area_list_change list_change = plan_area_list_entry(area, extra);
+  // The area, the other files' references moved by a re-vnum and their
+  // backups, area.lst: all or none.
+  if (!write_area_save_set(area, copy_is_due(area), std::move(extra)))
     return false;
+  area_list_entry_in_place(area, list_change);
+  if (updates_planned) {
+    note_world_updates_written(written);
+    world_updates_in_place();
+  }
   note_area_saved();
   files_of_this_run().insert(full_path(area.file_name));
   remember_area_file(area, disk_identity_of(area.file_name));
-  // Asked once the file exists, so that area.lst never names a missing one.
-  offer_area_list_entry(area);
   return true;
 }
 
 void create_area(area_class &area) {
+  finish_interrupted_save(); // the world the new area joins is read below
   if (area.is_open()) {
     bool saved;
     if (!save_first(area,
@@ -313,6 +315,7 @@ void create_area(area_class &area) {
 }
 
 void load_area(area_class &area) {
+  finish_interrupted_save(); // before the folder's files are listed or read
   std::vector<std::string> names = list_area_files();
   if (names.empty()) {
     area.message_box("\nNo Area(.are) File in Current Directory");

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "area/area_class.h"
 #include "area/tokenizer.h"
+#include "console/save_set.h"
 
 // Asks whether to save an open area, then lets the user enter the number
 // and file name of a new, empty one.
@@ -23,11 +25,13 @@ bool read_opened_area(area_class &area, const char *name, FILE *stream,
 // The backup copy of a loaded area (links replaced, never followed); its
 // failure is shown by the writer.
 bool write_backup_copy(area_class &area);
-// Writes the open area under its own file name; true when the whole file
-// was written (the writer reports any failure itself). A file that someone
-// else changed since this run last read or wrote it is replaced only when
-// the user says so; false, with nothing written, when not.
-bool save_current_area(area_class &area);
+// Writes the open area under its own file name, in one set with the
+// other files its planned changes touch, the backups and any extra file
+// (area/area_save.h); true when the set was written (any failure is
+// reported in a message box). A file that someone else changed since this
+// run last read or wrote it is replaced only when the user says so; false,
+// with nothing written, when not.
+bool save_current_area(area_class &area, std::vector<save_member> extra = {});
 
 // Takes over the typed name and frees it. The result is a new upper-case
 // name of this folder ending in ".ARE", or null when the name was refused

@@ -1,4 +1,6 @@
 // Turns an area file into the header and the nine lists.
+#include <strings.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,14 +22,6 @@ char *text_copy() {
 char *read_word_copy(FILE *stream) {
   read_word(stream);
   return scratch_buffer[0] == '\0' ? nullptr : text_copy();
-}
-
-// Replaces a text only once the new one is read, so that a failed read
-// never leaves a freed text behind in the record.
-void replace_by_read_text(char *&field, FILE *stream) {
-  char *text = read_text_copy(stream);
-  free(field);
-  field = text;
 }
 
 template <typename node> node *tail_of(node *head) {
@@ -97,6 +91,25 @@ struct reading {
     log->entries.back().exit_key_at[direction] = key;
     log->entries.back().exit_room_at[direction] = last_number;
   }
+  // The text just read.
+  void note_text(text_span::kind what) {
+    if (log == nullptr)
+      return;
+    log->texts.push_back(last_text);
+    log->texts.back().what = what;
+  }
+  char *text(FILE *stream, text_span::kind what = text_span::kind::plain) {
+    char *read = read_text_copy(stream);
+    note_text(what);
+    return read;
+  }
+  // Replaces a text only once the new one is read, so that a failed read
+  // never leaves a freed text behind in the record.
+  void replace_by_text(char *&field, FILE *stream) {
+    char *read = text(stream);
+    free(field);
+    field = read;
+  }
 };
 
 void read_helps(reading &file, FILE *stream) {
@@ -104,7 +117,10 @@ void read_helps(reading &file, FILE *stream) {
   for (;;) {
     int16_t level = read_integer(stream);
     char *keywords = read_text_copy(stream);
-    if (strcmp(keywords, "$") == 0) {
+    bool end = strcmp(keywords, "$") == 0;
+    file.note_text(end ? text_span::kind::help_end
+                       : text_span::kind::help_keywords);
+    if (end) {
       free(keywords);
       return;
     }
@@ -117,15 +133,15 @@ void read_helps(reading &file, FILE *stream) {
       file.help_tail->next = help;
     file.help_tail = help;
     help->keywords = keywords;
-    help->text = read_text_copy(stream);
+    help->text = file.text(stream);
   }
 }
 
-void read_mobile(mob_class *mob, FILE *stream) {
-  mob->names = read_text_copy(stream);
-  mob->short_description = read_text_copy(stream);
-  mob->long_description = read_text_copy(stream);
-  mob->look_description = read_text_copy(stream);
+void read_mobile(reading &file, mob_class *mob, FILE *stream) {
+  mob->names = file.text(stream);
+  mob->short_description = file.text(stream);
+  mob->long_description = file.text(stream, text_span::kind::mobile_long);
+  mob->look_description = file.text(stream, text_span::kind::mobile_look);
   mob->action_flags = read_flag_value(stream);
   mob->affect_flags = read_flag_value(stream);
   mob->alignment = read_integer(stream);
@@ -144,19 +160,20 @@ void read_mobile(mob_class *mob, FILE *stream) {
 }
 
 // Linked before it is filled, so that its owner frees it whatever happens.
-void read_extra_description(extra_desc **&tail, FILE *stream) {
+void read_extra_description(reading &file, extra_desc **&tail, FILE *stream) {
   extra_desc *extra = new extra_desc();
   *tail = extra;
   tail = &extra->next;
-  extra->keywords = read_text_copy(stream);
-  extra->description = read_text_copy(stream);
+  extra->keywords = file.text(stream);
+  extra->description = file.text(stream);
 }
 
-void read_object(obj_class *obj, FILE *stream, read_entry *entry) {
-  obj->names = read_text_copy(stream);
-  obj->short_description = read_text_copy(stream);
-  obj->long_description = read_text_copy(stream);
-  obj->action_description = read_text_copy(stream);
+void read_object(reading &file, obj_class *obj, FILE *stream,
+                 read_entry *entry) {
+  obj->names = file.text(stream);
+  obj->short_description = file.text(stream, text_span::kind::object_short);
+  obj->long_description = file.text(stream, text_span::kind::object_long);
+  obj->action_description = file.text(stream, text_span::kind::object_action);
   obj->item_type = read_integer(stream);
   obj->object_flags = read_flag_value(stream);
   obj->wear_flags = read_flag_value(stream);
@@ -179,7 +196,7 @@ void read_object(obj_class *obj, FILE *stream, read_entry *entry) {
       apply->location = read_integer(stream);
       apply->modifier = read_integer(stream);
     } else if (letter == 'E') {
-      read_extra_description(extra_tail, stream);
+      read_extra_description(file, extra_tail, stream);
     } else if (letter == '#') {
       ungetc('#', stream);
       read_offset--; // the byte counter follows the stream
@@ -191,8 +208,8 @@ void read_object(obj_class *obj, FILE *stream, read_entry *entry) {
 }
 
 void read_room(reading &file, room_class *room, FILE *stream) {
-  room->title = read_text_copy(stream);
-  room->description = read_text_copy(stream);
+  room->title = file.text(stream);
+  room->description = file.text(stream);
   read_integer(stream);
   room->room_flags = read_flag_value(stream);
   room->sector_type = read_integer(stream);
@@ -208,15 +225,15 @@ void read_room(reading &file, room_class *room, FILE *stream) {
         parse_error("Door Number Out of Range");
       file.note_exit(direction, line);
       exit_entry &exit = room->exits[direction];
-      replace_by_read_text(exit.description, stream);
-      replace_by_read_text(exit.keywords, stream);
+      file.replace_by_text(exit.description, stream);
+      file.replace_by_text(exit.keywords, stream);
       exit.door_type = read_integer(stream);
       exit.key = read_integer(stream);
       number_place key = last_number;
       exit.to_room = read_integer(stream);
       file.note_exit_numbers(direction, key);
     } else if (letter == 'E') {
-      read_extra_description(extra_tail, stream);
+      read_extra_description(file, extra_tail, stream);
     } else {
       parse_error("Unknown Room Letter(Looking for 'D' or 'E')");
     }
@@ -240,22 +257,24 @@ void read_records(reading &file, record_kind kind, FILE *stream) {
                                              read_entry::kind::object,
                                              read_entry::kind::room};
     read_entry *entry = file.note(noted[static_cast<int>(kind)], line);
-    if (entry != nullptr)
+    if (entry != nullptr) {
       entry->vnum = vnum;
+      entry->vnum_written = last_integer_written;
+    }
     switch (kind) {
     case record_kind::mobile: {
       mob_class *mob = new mob_class(vnum);
       file.add_mobile(mob);
       if (entry != nullptr)
         entry->mobile = mob;
-      read_mobile(mob, stream);
+      read_mobile(file, mob, stream);
       break;
     }
     case record_kind::object: {
       obj_class *obj = new obj_class(vnum);
       if (entry != nullptr)
         entry->object = obj;
-      read_object(obj, stream, entry);
+      read_object(file, obj, stream, entry);
       break;
     }
     case record_kind::room: {
@@ -375,7 +394,7 @@ void read_specials(reading &file, FILE *stream) {
     int16_t vnum = read_integer(stream);
     number_place vnum_at = last_number;
     mob_class *mob = file.mobile(vnum);
-    read_word(stream);
+    read_area_word(stream);
     // An empty name (a NUL byte, or the end of the file) is no special
     // function: the writer leaves it out, so it must not hold the place
     // of a later line for the mobile either.
@@ -404,35 +423,83 @@ void read_specials(reading &file, FILE *stream) {
   }
 }
 
+enum class block {
+  end,
+  area,
+  helps,
+  mobiles,
+  objects,
+  rooms,
+  resets,
+  shops,
+  specials,
+  unknown
+};
+
+// As the server takes a block name: in any letter case, and any name that
+// starts with "$" ends the file. The name as the writer writes it.
+block block_named(const char *name, const char *&usual) {
+  static const struct {
+    const char *name;
+    block which;
+  } names[] = {{"AREA", block::area},       {"HELPS", block::helps},
+               {"MOBILES", block::mobiles}, {"OBJECTS", block::objects},
+               {"ROOMS", block::rooms},     {"RESETS", block::resets},
+               {"SHOPS", block::shops},     {"SPECIALS", block::specials}};
+  usual = name;
+  if (name[0] == '$') {
+    usual = "$";
+    return block::end;
+  }
+  for (const auto &known : names)
+    if (strcasecmp(name, known.name) == 0) {
+      usual = known.name;
+      return known.which;
+    }
+  return block::unknown;
+}
+
 void read_blocks(area_class &area, FILE *stream, reading_log *log) {
   reading file(log);
   for (;;) {
     if (next_letter(stream) != '#')
       parse_error("'#' Expected(Looking for Block)");
     int32_t line = current_line;
-    read_word(stream);
-    const char *name = scratch_buffer;
-    if (read_entry *entry = file.note(read_entry::kind::block, line))
-      entry->word = name;
-    if (strcmp(name, "$") == 0) {
+    bool at_end = read_area_word(stream);
+    const char *usual = nullptr;
+    block which = block_named(scratch_buffer, usual);
+    if (read_entry *entry = file.note(read_entry::kind::block, line)) {
+      entry->word = usual;
+      entry->at_end = at_end;
+    }
+    switch (which) {
+    case block::end:
       return;
-    } else if (strcmp(name, "AREA") == 0) {
-      replace_by_read_text(area.area_string, stream);
-    } else if (strcmp(name, "HELPS") == 0) {
+    case block::area:
+      file.replace_by_text(area.area_string, stream);
+      break;
+    case block::helps:
       read_helps(file, stream);
-    } else if (strcmp(name, "MOBILES") == 0) {
+      break;
+    case block::mobiles:
       read_records(file, record_kind::mobile, stream);
-    } else if (strcmp(name, "OBJECTS") == 0) {
+      break;
+    case block::objects:
       read_records(file, record_kind::object, stream);
-    } else if (strcmp(name, "ROOMS") == 0) {
+      break;
+    case block::rooms:
       read_records(file, record_kind::room, stream);
-    } else if (strcmp(name, "RESETS") == 0) {
+      break;
+    case block::resets:
       read_resets(file, stream);
-    } else if (strcmp(name, "SHOPS") == 0) {
+      break;
+    case block::shops:
       read_shops(file, stream);
-    } else if (strcmp(name, "SPECIALS") == 0) {
+      break;
+    case block::specials:
       read_specials(file, stream);
-    } else {
+      break;
+    case block::unknown:
       parse_error("Unknown Block Type");
     }
   }
@@ -484,6 +551,7 @@ void read_area_file(area_class &area, FILE *stream, reading_log *log) {
   kept_specials = nullptr;
   if (log != nullptr) {
     log->entries.clear();
+    log->texts.clear();
     // Offsets count from where the stream stands (one ftell per file).
     long start = ftell(stream);
     read_offset = start < 0 ? INT64_MIN / 2 : start;
@@ -491,8 +559,10 @@ void read_area_file(area_class &area, FILE *stream, reading_log *log) {
   try {
     read_blocks(area, stream, log);
   } catch (const parse_failure &) {
-    if (log != nullptr)
+    if (log != nullptr) {
       log->entries.clear(); // its records are gone
+      log->texts.clear();
+    }
     destroy_list(mob_list);
     destroy_list(obj_list);
     destroy_list(room_list);

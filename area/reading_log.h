@@ -22,10 +22,32 @@ struct number_place {
   int32_t length = 0;
 };
 
+// A text as the server reads it: from its first byte that is not a blank
+// up to its "~" (length 0: the text is empty), as the server keeps it in
+// its string space; what it is tells which the server changes after.
+struct text_span {
+  enum class kind : uint8_t {
+    plain,
+    help_keywords,
+    help_end, // the keywords "$" that end #HELPS
+    mobile_long,
+    mobile_look, // a mobile's last text
+    object_short,
+    object_long,
+    object_action, // an object's last fixed text
+  };
+  int64_t start = -1;
+  uint32_t length = 0;
+  int32_t line = 0; // of its first byte
+  kind what = kind::plain;
+};
+
 // Counted by the tokenizer: the bytes of the stream read so far (from
-// where the reader started), and the place of the last number it read.
+// where the reader started), and the place of the last number and the
+// last text it read.
 extern int64_t read_offset;
 extern number_place last_number;
+extern text_span last_text;
 
 struct read_entry {
   enum class kind : uint8_t {
@@ -45,7 +67,13 @@ struct read_entry {
   // False for a shop or special function the reader did not attach (its
   // mobile not read in this file, or already given one).
   bool kept = true;
-  std::string word; // a block's name, a special function's name
+  // A block's name (AREA, HELPS... in capitals, "$" for any name that
+  // starts with it, an unknown one as read), a special function's name.
+  std::string word;
+  // A block name the end of the file ends, with nothing after it.
+  bool at_end = false;
+  // A record's vnum as the file writes it, before it was cut to 16 bits.
+  int64_t vnum_written = 0;
   // The record made, as long as it stays in its list.
   mob_class *mobile = nullptr;
   obj_class *object = nullptr;
@@ -62,6 +90,7 @@ struct read_entry {
 
 struct reading_log {
   std::vector<read_entry> entries;
+  std::vector<text_span> texts; // every text, in file order
 };
 
 #endif

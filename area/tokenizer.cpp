@@ -13,6 +13,8 @@ int32_t current_line = 1;
 int16_t list_check_mode = -1;
 int64_t read_offset = 0;
 number_place last_number;
+text_span last_text;
+int64_t last_integer_written = 0;
 
 namespace {
 
@@ -75,6 +77,16 @@ int32_t from_long_bits(uint32_t bits) {
 // The first byte of the number being read.
 int64_t number_start = 0;
 
+// The number just read as written, held within this bound.
+const int64_t written_bound = 1000000000000000;
+int64_t part_written = 0;
+
+int64_t bounded(int64_t value) {
+  return value > written_bound    ? written_bound
+         : value < -written_bound ? -written_bound
+                                  : value;
+}
+
 // From the first part's first byte to the end of the last part.
 void note_number(int64_t start) {
   bool fits = start >= 0 && read_offset <= INT32_MAX;
@@ -97,11 +109,14 @@ uint32_t read_one_integer(FILE *stream, uint32_t mask) {
     parse_error("Integer Expected");
   }
   uint32_t value = 0;
+  int64_t written = 0;
   while (is_digit(c)) {
     value = (value * 10u + static_cast<uint32_t>(c - '0')) & mask;
+    written = bounded(written * 10 + (c - '0'));
     c = get_char(stream);
   }
   unget_char(c, stream);
+  part_written = negative ? -written : written;
   return negative ? (~value + 1u) & mask : value;
 }
 
@@ -190,6 +205,8 @@ size_t text_sink::growing_size = 0;
 
 void read_text_into(text_sink &text, FILE *stream) {
   int c = skip_blanks(stream);
+  last_text.start = read_offset - 1;
+  last_text.line = current_line;
   // A NUL reads as a blank (below), so leading ones go with the blanks:
   // kept, they would be written as blanks that the next read skips.
   while (c == '\0' || is_blank(c))
@@ -206,6 +223,10 @@ void read_text_into(text_sink &text, FILE *stream) {
     text.put(c == '\0' ? ' ' : static_cast<char>(c));
     c = get_char(stream);
   }
+  int64_t length = read_offset - 1 - last_text.start;
+  last_text.length = static_cast<uint32_t>(length < 0            ? 0
+                                           : length > UINT32_MAX ? UINT32_MAX
+                                                                 : length);
   while (text.length > 0 && is_blank(static_cast<unsigned char>(text.last())))
     text.length--;
   text.finish();
@@ -261,21 +282,52 @@ void read_word(FILE *stream) {
   scratch_buffer[length] = '\0';
 }
 
+bool read_area_word(FILE *stream) {
+  int c = skip_blanks(stream);
+  if (c != '\'' && c != '"') {
+    unget_char(c, stream);
+    read_word(stream);
+    // read_word pushed back what ended the word: nothing, at the end.
+    int after = get_char(stream);
+    unget_char(after, stream);
+    return after == EOF && scratch_buffer[0] != '\0';
+  }
+  int quote = c;
+  int length = 0;
+  for (c = get_char(stream); c != quote; c = get_char(stream)) {
+    if (c == EOF)
+      parse_error("End of File in Word(Closing Quote Expected)");
+    if (length == longest_element)
+      parse_error("Word Too Long");
+    scratch_buffer[length++] = static_cast<char>(c);
+  }
+  scratch_buffer[length] = '\0';
+  return false;
+}
+
 int16_t read_integer(FILE *stream) {
   uint32_t sum = read_one_integer(stream, 0xFFFFu);
   int64_t start = number_start;
-  while (joined(stream))
+  int64_t written = part_written;
+  while (joined(stream)) {
     sum = (sum + read_one_integer(stream, 0xFFFFu)) & 0xFFFFu;
+    written = bounded(written + part_written);
+  }
   note_number(start);
+  last_integer_written = written;
   return from_bits(sum);
 }
 
 int32_t read_long_integer(FILE *stream) {
   uint32_t sum = read_one_integer(stream, 0xFFFFFFFFu);
   int64_t start = number_start;
-  while (joined(stream))
+  int64_t written = part_written;
+  while (joined(stream)) {
     sum += read_one_integer(stream, 0xFFFFFFFFu);
+    written = bounded(written + part_written);
+  }
   note_number(start);
+  last_integer_written = written;
   return from_long_bits(sum);
 }
 

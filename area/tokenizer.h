@@ -25,9 +25,18 @@ char *read_text_copy(FILE *stream);
 // as a heap copy; null when nothing is left.
 char *read_rest_of_line_copy(FILE *stream);
 void read_word(FILE *stream);
+// A word of an area file as the server reads it: one that starts with a
+// quote runs to its mate (blanks and line breaks included), which is
+// consumed; any other as read_word. A quote never closed is a parse error.
+// True when the word leaves the server nothing to stop at: an unquoted
+// word that the end of the file ends (the server needs a blank after it).
+bool read_area_word(FILE *stream);
 int16_t read_integer(FILE *stream);
 // The same in 32 bits, for the numbers kept as read and written back.
 int32_t read_long_integer(FILE *stream);
+// The last integer as written, before it was cut to 16 or 32 bits (held
+// within +-10^15, far beyond any number of interest).
+extern int64_t last_integer_written;
 // A flag word of an area file, read as the server reads it: a sign is
 // allowed ("-1" is every bit); "|" joins add up, wrapping at 32 bits.
 uint32_t read_flag_value(FILE *stream);

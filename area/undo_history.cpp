@@ -656,6 +656,10 @@ bool area_change_under_way() {
   return !is_empty(change);
 }
 
+bool history_watches(const area_class &area) {
+  return history.area == &area;
+}
+
 size_t undo_depth() {
   compare_later_change();
   return history.undo.size();

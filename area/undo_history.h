@@ -60,6 +60,9 @@ bool area_as_saved();
 // True when the area differs from the state the last change left: a
 // change under way, not noted yet.
 bool area_change_under_way();
+// Whether the history is that of this area (it knows, better than any
+// flag taken earlier, whether the area is as saved).
+bool history_watches(const area_class &area);
 
 size_t undo_depth();
 size_t redo_depth();

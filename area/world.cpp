@@ -213,6 +213,10 @@ void read_world(area_world &into, const char *open_file_name) {
       into.list_end_line = line;
       break;
     }
+    if (word.runs_on) {
+      into.runs_on_line = word.line;
+      into.runs_on_quoted = word.quoted;
+    }
     if (list_word_ends_list(word.text)) {
       into.list_ended = true;
       break;

@@ -69,6 +69,10 @@ struct area_world {
   bool list_read = false;    // it is there and could be opened
   bool list_ended = false;   // with "$"
   int32_t list_end_line = 0; // the line its end is on, without "$"
+  // The line of a last word that nothing follows (the server cannot read
+  // it, area/area_list_words.h); 0 when there is none.
+  int32_t runs_on_line = 0;
+  bool runs_on_quoted = false; // ...because its quote is never closed
   std::vector<area_listing> listings;
 };
 

@@ -27,6 +27,7 @@
 #include "area/reading_log.h"
 #include "area/records.h"
 #include "area/reset_order.h"
+#include "area/string_space.h"
 #include "area/texts.h"
 #include "area/tokenizer.h"
 #include "area/world.h"
@@ -122,6 +123,10 @@ struct world_file {
   bool in_memory = false;
   reading_log memory_log;
   std::vector<std::string> record_names; // by line - 1
+  // The open area as the writer would save it, and its texts there, each
+  // numbered by the record (line of memory_log) it belongs to.
+  std::string saved_bytes;
+  std::vector<text_span> saved_texts;
 
   const reading_log &log() const {
     return in_memory || source == nullptr ? memory_log : source->log;
@@ -418,23 +423,47 @@ private:
                  (entry.word == "ROOMS" || entry.word == "RESETS"))
           add(file, entry.line, true,
               "#" + entry.word + " comes before any #AREA of the world");
+        // The server reads on past the end of the file for the blank
+        // that would end the word, and its report of that never ends.
+        if (entry.word == "$" && entry.at_end)
+          add(file, entry.line, true,
+              "nothing follows \"#$\", not even a line break: the "
+              "server's boot hangs");
         break;
       case read_entry::kind::mobile:
+        check_vnum(file, entry, "mobile");
         define(mobiles, "mobile", entry.mobile, f, e);
         check_dice(file, entry, "hit", entry.mobile->hit_dice);
         check_dice(file, entry, "damage", entry.mobile->damage_dice);
         break;
       case read_entry::kind::object:
+        check_vnum(file, entry, "object");
         define(objects, "object", entry.object, f, e);
         check_spells(file, entry, known);
         break;
       case read_entry::kind::room:
+        check_vnum(file, entry, "room");
         define(rooms, "room", entry.room, f, e);
         break;
       default:
         break;
       }
     }
+  }
+
+  // The server keeps a vnum in 16 bits and hashes it into its tables: one
+  // written outside 1 to 32767 becomes another number, and a negative one
+  // lands outside them.
+  void check_vnum(const world_file &file, const read_entry &entry,
+                  const char *kind) {
+    if (entry.vnum_written >= 1 && entry.vnum_written <= 32767)
+      return;
+    std::string message = std::string(kind) + " vnum " +
+                          number(static_cast<long>(entry.vnum_written)) +
+                          " is outside 1 to 32767";
+    if (entry.vnum_written != entry.vnum)
+      message += ": the server reads it as " + number(entry.vnum);
+    add(file, entry.line, true, message);
   }
 
   void check_dice(const world_file &file, const read_entry &entry,
@@ -766,6 +795,17 @@ private:
                          " of room " + number(room.vnum);
       if (text_absent(exit.keywords))
         add(file, line, false, door + " has no keywords").direction = direction;
+      // A closed door is walked through from the side that has none.
+      room_class *beyond =
+          exit.to_room > 0 ? rooms[exit.to_room].first : nullptr;
+      if (beyond != nullptr && beyond != &room) {
+        const exit_entry &back = beyond->exits[reverse_direction[d]];
+        if (back.to_room == room.vnum && !is_door(back))
+          add(file, line, false,
+              door + " is no door from room " + number(exit.to_room) +
+                  " (exit " + direction_names[reverse_direction[d]] + ")")
+              .direction = direction;
+      }
       if (exit.key > 0 && !object_loaded.test(slot(exit.key)))
         add(file, line, false,
             door + " needs key " + number(exit.key) + ", which no reset loads")
@@ -855,6 +895,7 @@ void log_open_area(world_file &file) {
     read_entry &entry = file.memory_log.entries.back();
     entry.what = what;
     entry.vnum = vnum;
+    entry.vnum_written = vnum;
     entry.line = static_cast<int32_t>(file.record_names.size());
     return entry;
   };
@@ -907,12 +948,168 @@ void log_open_area(world_file &file) {
   file.helps = help_list;
 }
 
+// The open area as the server would read it once saved: the writer's
+// bytes and the texts the reader finds in them, each numbered by the
+// record of the open area's log it belongs to (0: none matches). Without
+// the header its one text is not known and is written empty.
+void save_open_area(world_file &file, area_class *header) {
+  file.saved_bytes.clear();
+  file.saved_texts.clear();
+  // Made while the open area's lists are there to be written, and gone
+  // while they are aside: closing a header empties the program's lists.
+  std::unique_ptr<area_class> no_header;
+  if (header == nullptr) {
+    no_header = std::make_unique<area_class>();
+    header = no_header.get();
+  }
+  char *buffer = nullptr;
+  size_t size = 0;
+  FILE *out = open_memstream(&buffer, &size);
+  if (out == nullptr)
+    return;
+  bool written = write_area_stream(*header, out);
+  fclose(out);
+  if (written)
+    file.saved_bytes.assign(buffer, size);
+  free(buffer);
+  open_area_aside aside;
+  no_header.reset();
+  if (file.saved_bytes.empty())
+    return;
+  FILE *in = fmemopen(&file.saved_bytes[0], file.saved_bytes.size(), "r");
+  if (in == nullptr)
+    return;
+  reading_log saved;
+  area_class read_header;
+  parse_failure failure;
+  current_line = 1;
+  read_area_file(read_header, in, failure, &saved);
+  fclose(in);
+  read_header.close_area();
+  const std::vector<read_entry> &records = file.memory_log.entries;
+  size_t entry = 0;
+  for (text_span text : saved.texts) {
+    while (entry + 1 < saved.entries.size() &&
+           saved.entries[entry + 1].line <= text.line)
+      entry++;
+    bool matches = entry < saved.entries.size() && entry < records.size() &&
+                   saved.entries[entry].what == records[entry].what &&
+                   saved.entries[entry].vnum == records[entry].vnum;
+    text.line = matches ? static_cast<int32_t>(entry + 1) : 0;
+    file.saved_texts.push_back(text);
+  }
+}
+
+bool read_file_bytes(const std::string &name, std::string &bytes) {
+  bytes.clear();
+  FILE *stream = file_open_regular(plain_name(name).c_str());
+  if (stream == nullptr)
+    return false;
+  bool read = file_read_all(stream, bytes);
+  fclose(stream);
+  return read;
+}
+
+// The raw text of a span, its blanks at the end dropped, on one line.
+std::string raw_text(const std::string &bytes, const text_span &text) {
+  std::string raw = bytes.substr(static_cast<size_t>(text.start), text.length);
+  while (!raw.empty() && is_blank(static_cast<unsigned char>(raw.back())))
+    raw.pop_back();
+  return on_one_line(raw);
+}
+
+// The texts of the world as the server reads them, file by file in its
+// order: help keywords that end #HELPS for it, and its string space,
+// where it stops, or how full it is.
+void check_texts(const std::vector<world_file> &files, finding_list &found,
+                 bool listed) {
+  server_string_space space;
+  const std::string bytes_of_space =
+      with_thousands(server_string_space::block_size);
+  bool stopped = false;
+  const world_file *last_file = nullptr;
+  int32_t last_line = 0;
+  std::string bytes;
+  for (const world_file &file : files) {
+    if (file.skipped || !file.read)
+      continue;
+    const std::vector<text_span> &texts =
+        file.in_memory ? file.saved_texts : file.log().texts;
+    if (texts.empty())
+      continue;
+    if (!file.in_memory && !read_file_bytes(file.name, bytes))
+      continue;
+    const std::string &content = file.in_memory ? file.saved_bytes : bytes;
+    last_file = &file;
+    for (const text_span &text : texts) {
+      auto add = [&](stage when, const std::string &message) {
+        found.add(when, file.order, file.name, text.line, message);
+      };
+      bool inside =
+          text.start >= 0 && static_cast<uint64_t>(text.start) + text.length <
+                                 static_cast<uint64_t>(content.size());
+      if (inside && text.what == text_span::kind::help_keywords &&
+          text.length > 0 && content[static_cast<size_t>(text.start)] == '$')
+        add(stage::reading, "help keywords \"" + raw_text(content, text) +
+                                "\" start with \"$\", which ends #HELPS for "
+                                "the server (\"Boot_db: # not found.\")");
+      if (stopped)
+        continue;
+      if (space.full()) {
+        add(stage::reading,
+            "texts fill the server's string space (" +
+                with_thousands(space.used()) + " of " + bytes_of_space +
+                " bytes): it stops before this one (\"Fread_string: "
+                "MAX_STRING 1048576 exceeded.\")");
+        stopped = true;
+        continue;
+      }
+      space.read(content, text);
+      last_line = text.line;
+      if (space.overran()) {
+        add(stage::reading,
+            "this text runs " +
+                with_thousands(space.used_before_last() + space.written_last() -
+                               server_string_space::block_size) +
+                " bytes past the end of the server's " + bytes_of_space +
+                " bytes of string space: it writes beyond them and crashes "
+                "(or stops at the next text)");
+        stopped = true;
+      }
+    }
+  }
+  if (stopped || last_file == nullptr)
+    return;
+  if (space.full()) {
+    found.add(stage::reading, last_file->order, last_file->name, last_line,
+              "texts fill the server's string space (" +
+                  with_thousands(space.used()) + " of " + bytes_of_space +
+                  " bytes): it boots, but stops at the next text it reads "
+                  "(a player's login)");
+    return;
+  }
+  int64_t percent = std::min<int64_t>(
+      99, (space.used() * 100 + server_string_space::block_size / 2) /
+              server_string_space::block_size);
+  if (percent < 90)
+    return;
+  std::string message = "texts use " + with_thousands(space.used()) +
+                        " of the server's " + bytes_of_space +
+                        " bytes of string space (" + number(percent) + " %)";
+  if (listed)
+    found.add(stage::warning, 0, area_list_name, 0, message);
+  else
+    found.add(stage::warning, last_file->order, last_file->name, 0, message);
+}
+
 // The files as the world read them, besides the open area's.
 void run_check(std::vector<world_file> &files, world_check_result &result,
-               finding_list &found, bool report_needs) {
+               finding_list &found, bool report_needs, area_class *header) {
   for (world_file &file : files)
-    if (file.in_memory)
+    if (file.in_memory) {
       log_open_area(file);
+      save_open_area(file, header);
+    }
   open_area_aside aside;
   known_names known = read_known_names(result.notes);
   world_checker checker(files, found);
@@ -920,6 +1117,36 @@ void run_check(std::vector<world_file> &files, world_check_result &result,
     if (!file.skipped && !file.in_memory)
       note_reading(file, checker);
   checker.check(known, report_needs);
+  check_texts(files, found, report_needs);
+}
+
+// The record each finding's line falls in: the last entry of its file's
+// log that begins on or before the line.
+void note_finding_records(const std::vector<world_file> &files,
+                          world_check_result &result) {
+  static const char *const kinds[] = {"",      "mobile", "object", "room",
+                                      "reset", "shop",   "special"};
+  std::map<size_t, const world_file *> by_order;
+  for (const world_file &file : files)
+    by_order[file.order] = &file;
+  for (check_finding &finding : result.findings) {
+    auto file = by_order.find(finding.order);
+    if (finding.line <= 0 || file == by_order.end() ||
+        file->second->name != finding.file)
+      continue;
+    const std::vector<read_entry> &entries = file->second->log().entries;
+    auto after = std::upper_bound(entries.begin(), entries.end(), finding.line,
+                                  [](int32_t line, const read_entry &entry) {
+                                    return line < entry.line;
+                                  });
+    if (after == entries.begin())
+      continue;
+    const read_entry &entry = *(after - 1);
+    finding.kind = kinds[static_cast<int>(entry.what)];
+    finding.has_vnum = entry.what != read_entry::kind::block &&
+                       entry.what != read_entry::kind::reset;
+    finding.vnum = finding.has_vnum ? entry.vnum : 0;
+  }
 }
 
 // Findings about the open area's records name them instead of a line.
@@ -1022,6 +1249,19 @@ bool listed_files(const area_world &checked, std::vector<world_file> &files,
     }
     files.push_back(std::move(file));
   }
+  if (checked.runs_on_line != 0) {
+    // The server stops at the word: a name before it opens its file, the
+    // "$" after every file is read.
+    bool name = !checked.list_ended && !files.empty() &&
+                files.back().listed_line == checked.runs_on_line;
+    std::string word = name ? files.back().name : "\"$\"";
+    found.add(stage::reading, name ? files.back().order : files.size() + 1,
+              area_list_name, checked.runs_on_line,
+              (checked.runs_on_quoted
+                   ? "the quote before " + word + " is never closed"
+                   : "nothing follows " + word + ", not even a line break") +
+                  ": the server stops (\"Fread_word: word too long\")");
+  }
   if (!checked.list_ended)
     found.add(stage::reading, files.size() + 1, area_list_name,
               checked.list_end_line,
@@ -1029,8 +1269,24 @@ bool listed_files(const area_world &checked, std::vector<world_file> &files,
   return true;
 }
 
+// The server opens area.lst by that name only: a folder that has it in
+// other letters only cannot boot. The name found, or "".
+std::string area_list_in_other_case() {
+  if (access(area_list_name, F_OK) == 0)
+    return "";
+  std::string found = file_resolve_name(area_list_name);
+  return found == area_list_name ? "" : found;
+}
+
+void note_area_list_case(const std::string &other, finding_list &found) {
+  found.add(stage::reading, 0, other, 0,
+            std::string("the server opens ") + area_list_name +
+                "; this folder has " + other);
+}
+
 world_check_result check_files(const std::vector<std::string> &names,
-                               const char *open_name) {
+                               const char *open_name, area_class *header,
+                               const std::string &area_list_other = "") {
   std::vector<world_file> files(names.size());
   for (size_t i = 0; i < names.size(); i++) {
     files[i].name = names[i];
@@ -1050,13 +1306,24 @@ world_check_result check_files(const std::vector<std::string> &names,
   }
   world_check_result result;
   finding_list found;
-  run_check(files, result, found, false);
+  if (!area_list_other.empty())
+    note_area_list_case(area_list_other, found);
+  run_check(files, result, found, false, header);
   found.hand_over(result, static_cast<int>(files.size()));
+  note_finding_records(files, result);
   name_unsaved_records(files, result);
   return result;
 }
 
-world_check_result check_folder(const char *open_name) {
+world_check_result check_folder(const char *open_name, area_class *header) {
+  std::string other = area_list_in_other_case();
+  if (!other.empty()) {
+    world_check_result result;
+    finding_list found;
+    note_area_list_case(other, found);
+    found.hand_over(result, 0);
+    return result;
+  }
   if (access(area_list_name, F_OK) != 0) {
     std::vector<std::string> names = list_area_files();
     // A new file not yet written joins the others in name order.
@@ -1067,7 +1334,7 @@ world_check_result check_folder(const char *open_name) {
       names.insert(
           std::lower_bound(names.begin(), names.end(), std::string(open_name)),
           open_name);
-    return check_files(names, open_name);
+    return check_files(names, open_name, header);
   }
   // A world of its own: the one the editor shows is left as it is.
   area_world checked;
@@ -1091,7 +1358,7 @@ world_check_result check_folder(const char *open_name) {
     open.in_memory = true;
     files.push_back(std::move(open));
   }
-  run_check(files, result, found, listed);
+  run_check(files, result, found, listed, header);
   int distinct = 0;
   for (const world_file &file : files) {
     if (file.same_as == SIZE_MAX) {
@@ -1131,6 +1398,7 @@ world_check_result check_folder(const char *open_name) {
                 name, 0, "area.lst does not name this file");
   }
   found.hand_over(result, distinct);
+  note_finding_records(files, result);
   name_unsaved_records(files, result);
   return result;
 }
@@ -1138,23 +1406,41 @@ world_check_result check_folder(const char *open_name) {
 } // namespace
 
 world_check_result check_world(const std::vector<std::string> &names) {
-  return check_files(names, nullptr);
+  return check_files(names, nullptr, nullptr);
 }
 
 world_check_result check_folder_world() {
-  return check_folder(nullptr);
+  return check_folder(nullptr, nullptr);
 }
 
 world_check_result check_open_world(const char *open_file_name) {
-  return check_folder(open_file_name);
+  return check_folder(open_file_name, nullptr);
 }
 
-world_check_result check_open_area(const char *open_file_name) {
+world_check_result check_open_world(area_class &open_area) {
+  return check_folder(open_area.file_name, &open_area);
+}
+
+namespace {
+
+world_check_result check_open_area(const char *open_file_name,
+                                   area_class *header) {
   if (access(area_list_name, F_OK) == 0)
-    return check_folder(open_file_name);
+    return check_folder(open_file_name, header);
   // Other .are files of the folder are no world the builder named.
   const char *name = open_file_name != nullptr ? open_file_name : "";
-  return check_files({std::string(name)}, name);
+  return check_files({std::string(name)}, name, header,
+                     area_list_in_other_case());
+}
+
+} // namespace
+
+world_check_result check_open_area(const char *open_file_name) {
+  return check_open_area(open_file_name, nullptr);
+}
+
+world_check_result check_open_area(area_class &open_area) {
+  return check_open_area(open_area.file_name, &open_area);
 }
 
 std::string finding_line(const check_finding &finding) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class area_class;
 class mob_class;
 class obj_class;
 class room_class;
@@ -36,6 +37,13 @@ struct check_finding {
   bool about_shop = false; // the shop of mobile, or a kept shop line
   int16_t keeper = 0;      // ...of this keeper
   int8_t direction = -1;
+  // The record the finding's line falls in, for reports that name it:
+  // "mobile", "object", "room", "reset", "shop" or "special" ("" for
+  // none), and its vnum (a shop's keeper, a special's mobile) unless it
+  // is a reset.
+  std::string kind = std::string();
+  int16_t vnum = 0;
+  bool has_vnum = false;
 };
 
 struct world_check_result {
@@ -65,6 +73,10 @@ world_check_result check_open_world(const char *open_file_name);
 // What the editor checks: with an area.lst, the open area in its world as
 // check_open_world; without one, the open area alone.
 world_check_result check_open_area(const char *open_file_name);
+// The same with the open area's header, whose text the server reads too
+// (the forms above count it empty).
+world_check_result check_open_world(area_class &open_area);
+world_check_result check_open_area(area_class &open_area);
 
 // The rooms the server's own code puts players in (recall, death, new
 // players, idle players...): they count as reached without an exit.

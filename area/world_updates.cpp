@@ -6,10 +6,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "area/area_save.h"
 #include "area/item_types.h"
 #include "area/records.h"
 #include "area/world.h"
 #include "console/files.h"
+#include "ui/bottom_note.h"
 
 namespace {
 
@@ -30,6 +32,19 @@ int16_t named_after_updates(const world_reference &reference) {
   const auto &kind_moves = moves_of(reference.kind);
   auto it = kind_moves.find(reference.vnum);
   return it == kind_moves.end() ? reference.vnum : it->second;
+}
+
+// A record of the kind that a file other than the open area defines.
+bool defined_elsewhere(reference_kind kind, int16_t vnum);
+
+// The number a save writes for the reference: the one planned, unless
+// another file now defines the number it holds, whose record it names then.
+int16_t written_number(const world_reference &reference) {
+  int16_t moved = named_after_updates(reference);
+  if (moved != reference.vnum &&
+      defined_elsewhere(reference.kind, reference.vnum))
+    return reference.vnum;
+  return moved;
 }
 
 // The vnums the open area defines, per kind.
@@ -131,6 +146,7 @@ bool looks_like_number(const std::string &bytes, const number_place &place) {
   return true;
 }
 
+// The file's bytes, when they are still those it was read from.
 bool read_all(const std::string &name, const disk_identity &identity,
               std::string &bytes) {
   FILE *stream = file_open_regular(name.c_str());
@@ -142,27 +158,26 @@ bool read_all(const std::string &name, const disk_identity &identity,
   return read;
 }
 
-// One file to change: its new bytes, waiting beside it.
-struct patched_file {
-  std::string name;
-  file_replacement replacement;
-  bool begun = false;
-};
-
-// The file's bytes with the moving numbers written anew; false when a
-// number is not where the file was read.
-bool patch(const world_area &file, std::string &bytes, bool &changed) {
+// The numbers of the file that the save changes, by place.
+std::vector<std::pair<number_place, int16_t>>
+changed_numbers(const world_area &file) {
   std::vector<std::pair<number_place, int16_t>> numbers;
   for (const world_reference &reference : references_of(file.log)) {
-    int16_t moved = named_after_updates(reference);
+    int16_t moved = written_number(reference);
     if (moved != reference.vnum)
       numbers.emplace_back(reference.place, moved);
   }
-  changed = !numbers.empty();
-  if (!changed)
-    return true;
-  if (!read_all(plain_name(file.name), file.identity, bytes))
+  return numbers;
+}
+
+// The file's bytes (old, as read now) with the numbers written anew
+// (patched); false when a number is not where the file was read.
+bool patch(const world_area &file,
+           std::vector<std::pair<number_place, int16_t>> numbers,
+           std::string &old, std::string &patched) {
+  if (!read_all(plain_name(file.name), file.identity, old))
     return false;
+  const std::string &bytes = old;
   std::sort(numbers.begin(), numbers.end(), [](const auto &a, const auto &b) {
     return a.first.offset < b.first.offset;
   });
@@ -180,17 +195,26 @@ bool patch(const world_area &file, std::string &bytes, bool &changed) {
     from = static_cast<size_t>(place.offset + place.length);
   }
   result.append(bytes, from, std::string::npos);
-  bytes.swap(result);
+  patched.swap(result);
   return true;
 }
 
-bool cannot_write(util_class &util, std::vector<patched_file> &files,
-                  const std::string &name) {
-  for (patched_file &file : files)
-    if (file.begun)
-      file_replace_abort(file.replacement);
-  std::string text = "\n   " + name + " Cannot be Written.\n   Nothing Saved.";
+// A file whose planned changes cannot be made: the save stops, and the
+// plan stays until the change that made it is undone.
+bool planned_file_unusable(util_class &util, const world_area &file) {
+  std::string text;
+  if (file.missing)
+    text =
+        "\n   " + fitted_name(file.name, 27) + " is Gone.\n   Nothing Saved.";
+  else if (file.parse_failed)
+    text = "\n   " + fitted_name(file.name, 22) + " Does not Read\n   (Line #" +
+           std::to_string(static_cast<long>(file.failure.line)) +
+           "). Nothing Saved.";
+  else
+    text = "\n   " + fitted_name(file.name, 22) +
+           " Does not Read.\n   Nothing Saved.";
   util.message_box(text.c_str());
+  show_at_next_menu(" Ctrl-Z of the Re-vnum Drops Its Plan for " + file.name);
   return false;
 }
 
@@ -273,12 +297,34 @@ revnum_kept references_kept_beside_world() {
 }
 
 void plan_world_updates(const revnum_table &table) {
+  // The files that name a moving record now must be there at the save.
   for_each_moving(table,
-                  [](const world_area &file, const world_reference &reference,
-                     int16_t, int16_t moved) {
-                    moves_of(reference.kind)[reference.vnum] = moved;
-                    files_to_write.insert(file.name);
-                  });
+                  [](const world_area &file, const world_reference &, int16_t,
+                     int16_t) { files_to_write.insert(file.name); });
+  // Every record of the area that moves, whether a file names it yet or
+  // not: the save finds the references as the files then stand, so that
+  // one added in the meantime moves too. A number already planned onto a
+  // moving record follows it.
+  open_vnums open;
+  for (int kind = 0; kind < 3; kind++) {
+    reference_kind of = static_cast<reference_kind>(kind);
+    std::unordered_map<int16_t, int16_t> planned;
+    auto moving = [&](int16_t vnum) {
+      return open.defines(of, vnum) && !defined_elsewhere(of, vnum);
+    };
+    for (const auto &move : moves[kind]) {
+      int16_t to =
+          moving(move.second) ? map_vnum(table, move.second) : move.second;
+      if (to != move.first)
+        planned[move.first] = to;
+    }
+    for (int16_t vnum : open.kinds[kind]) {
+      int16_t to = map_vnum(table, vnum);
+      if (to != vnum && moving(vnum) && moves[kind].count(vnum) == 0)
+        planned[vnum] = to;
+    }
+    moves[kind].swap(planned);
+  }
 }
 
 int references_pointing_nowhere(const moving_references &moving) {
@@ -367,53 +413,106 @@ int planned_reference_count() {
     if (file->open || !file->read)
       continue;
     for (const world_reference &reference : references_of(file->log))
-      if (named_after_updates(reference) != reference.vnum)
+      if (written_number(reference) != reference.vnum)
         count++;
   }
   return count;
 }
 
-bool write_world_updates(util_class &util) {
+namespace {
+
+// One file the pending updates change, worked out from the file as it
+// now stands: its bytes before and after.
+struct updated_bytes {
+  const world_area *file = nullptr;
+  std::string name; // as the folder has it
+  std::string old, patched;
+};
+
+enum class update_stop { none, unusable, unpatchable };
+
+// Every file the pending updates change, changed files read again first;
+// the file that stops it otherwise (gone or unreadable, or its numbers not
+// where it was read).
+update_stop updated_files(std::vector<updated_bytes> &files,
+                          const world_area *&stopped) {
+  files.clear();
   if (!world_updates_pending())
-    return true;
+    return update_stop::none;
   refresh_world(); // a changed file is read again, its references anew
-  std::vector<patched_file> files;
-  files.reserve(world.files.size());
   for (const auto &file : world.files) {
     if (file->open)
       continue;
+    stopped = file.get();
     if (!file->read) {
       if (files_to_write.count(file->name) != 0)
-        return cannot_write(util, files, file->name);
+        return update_stop::unusable;
       continue;
     }
-    std::string bytes;
-    bool changed = false;
-    if (!patch(*file, bytes, changed))
-      return cannot_write(util, files, file->name);
-    if (!changed)
+    auto numbers = changed_numbers(*file);
+    if (numbers.empty())
       continue;
-    files.emplace_back();
-    patched_file &patched = files.back();
-    patched.name = plain_name(file->name);
-    if (!file_replace_begin(patched.replacement, patched.name.c_str()))
-      return cannot_write(util, files, file->name);
-    patched.begun = true;
-    if (fwrite(bytes.data(), 1, bytes.size(), patched.replacement.stream) !=
-        bytes.size())
-      return cannot_write(util, files, file->name);
+    updated_bytes updated;
+    updated.file = file.get();
+    updated.name = plain_name(file->name);
+    if (!patch(*file, numbers, updated.old, updated.patched))
+      return update_stop::unpatchable;
+    files.push_back(std::move(updated));
   }
-  // Every new file is written: the old bytes go to the backups first.
-  for (patched_file &file : files)
-    if (!file_copy_exact(file.name.c_str(),
-                         backup_name(file.name.c_str()).c_str()))
-      return cannot_write(util, files, file.name);
-  for (patched_file &file : files) {
-    file.begun = false;
-    if (!file_replace_commit(file.replacement))
-      return cannot_write(util, files, file.name);
+  stopped = nullptr;
+  return update_stop::none;
+}
+
+} // namespace
+
+bool add_world_update_members(util_class &util,
+                              std::vector<save_member> &members) {
+  std::vector<updated_bytes> files;
+  const world_area *stopped = nullptr;
+  switch (updated_files(files, stopped)) {
+  case update_stop::unusable:
+    return planned_file_unusable(util, *stopped);
+  case update_stop::unpatchable:
+    util.message_box(cannot_be_written(stopped->name).c_str());
+    return false;
+  case update_stop::none:
+    break;
   }
+  for (updated_bytes &file : files) {
+    save_member changed;
+    changed.name = file.name;
+    changed.bytes.swap(file.patched);
+    members.push_back(std::move(changed));
+    // Its bytes before the change, as the save found them.
+    save_member backup;
+    backup.name = backup_name(file.name.c_str());
+    backup.links = link_handling::replace;
+    backup.backup = true;
+    backup.bytes.swap(file.old);
+    members.push_back(std::move(backup));
+  }
+  return true;
+}
+
+bool world_files_as_updated(std::vector<updated_world_file> &files,
+                            std::string &failed) {
+  files.clear();
+  std::vector<updated_bytes> updated;
+  const world_area *stopped = nullptr;
+  if (updated_files(updated, stopped) != update_stop::none) {
+    failed = stopped->name;
+    return false;
+  }
+  for (updated_bytes &file : updated) {
+    updated_world_file copy;
+    copy.name = file_resolve_name(file.name.c_str());
+    copy.bytes.swap(file.patched);
+    files.push_back(std::move(copy));
+  }
+  return true;
+}
+
+void world_updates_in_place() {
   drop_world_updates();
   refresh_world(); // the patched files as they now stand
-  return true;
 }

@@ -1,6 +1,6 @@
 // The references of other files of the world into the open area's
 // records that a re-vnum moved: kept until the area is next saved, then
-// written into those files in place, before the area itself.
+// written into those files in place, in one set with the area itself.
 #ifndef AREAFORGE_WORLD_UPDATES_H
 #define AREAFORGE_WORLD_UPDATES_H
 
@@ -12,6 +12,7 @@
 
 #include "area/reading_log.h"
 #include "area/revnum.h"
+#include "console/save_set.h"
 #include "ui/util_class.h"
 
 // One reference of another file: what it names and where the number
@@ -46,8 +47,9 @@ moving_references world_references_moving(const revnum_table &table);
 // and the open area does not. Empty without other files.
 revnum_kept references_kept_beside_world();
 
-// Keeps the moves of those references until the next save (call before
-// apply_revnum).
+// Keeps the moves of the area's records that the table moves until the
+// next save, which moves every reference of other files to them as the
+// files then stand (call before apply_revnum).
 void plan_world_updates(const revnum_table &table);
 // How many of the targets no record of the open area or of another file
 // has any more (after apply_revnum).
@@ -76,11 +78,29 @@ planned_world_updates plan_after_written(const planned_world_updates &plan,
 // How many references of other files the pending updates change.
 int planned_reference_count();
 
-// Writes the pending updates: each changed file patched in place (only
-// the numbers change), its old bytes first kept under its backup name,
-// all files written beside themselves before any takes its place. A file
-// that changed on disk is read again and its references found anew. False,
-// after a message and with no file renamed, when one cannot be written.
-bool write_world_updates(util_class &util);
+// The other files' part of a save (console/save_set.h): each file whose
+// references the pending updates change, worked out now from the file as
+// it now stands (read again when it changed), with its new bytes, and its
+// bytes before the change under its backup name. False, after a message
+// and with nothing added, when a file with planned changes is gone or no
+// longer reads (row 25 then says how to drop the plan), or a file changed
+// while it was read.
+bool add_world_update_members(util_class &util,
+                              std::vector<save_member> &members);
+// The set is in place: nothing is pending, and the world reads the
+// patched files again.
+void world_updates_in_place();
+
+// The bytes that the pending updates give each file they change, as the
+// next save would write them, the files as they stand now (one that
+// changed on disk is read again first). Nothing is written or shown.
+// False, with the file's name as area.lst spells it, when one cannot be
+// read or holds a number no longer where it was read.
+struct updated_world_file {
+  std::string name; // the file's own name in the folder
+  std::string bytes;
+};
+bool world_files_as_updated(std::vector<updated_world_file> &files,
+                            std::string &failed);
 
 #endif

@@ -141,7 +141,7 @@ void check_after_save(benchmark::State &state) {
   prepare_check_folder(state, state.range(0) == 0, area, pattern, here);
   int findings = 0;
   for (auto _ : state) {
-    world_check_result result = check_open_area(area.file_name);
+    world_check_result result = check_open_area(area);
     findings = static_cast<int>(result.findings.size());
     benchmark::DoNotOptimize(result);
   }

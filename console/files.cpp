@@ -12,10 +12,13 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "console/save_journal.h"
+
 namespace {
 
 bool fail_next_open_write = false;
 long fail_after_bytes = -1;
+std::string fail_open_write_of;
 
 struct failing_cookie {
   FILE *real;
@@ -169,7 +172,8 @@ long temporary_owner(const std::string &name, const std::string &prefix) {
 // Removes the new files that earlier saves of the target left when they
 // were killed before their rename: those whose process no longer runs. A
 // file of a save still running (another instance of the program, or one
-// whose process this one may not signal) stays.
+// whose process this one may not signal) stays, and so does one that the
+// journal of an interrupted save still has to put in place.
 void remove_stale_temporaries(const std::string &target) {
   std::string folder = folder_of(target);
   std::string prefix = "." + base_of(target) + ".";
@@ -187,6 +191,9 @@ void remove_stale_temporaries(const std::string &target) {
     stale.push_back(folder + entry->d_name);
   }
   closedir(dir);
+  if (save_journal_present())
+    stale.erase(std::remove_if(stale.begin(), stale.end(), save_journal_names),
+                stale.end());
   for (const std::string &name : stale)
     unlink(name.c_str());
 }
@@ -372,6 +379,10 @@ bool file_replace_begin(file_replacement &replacement, const char *name,
     fail_next_open_write = false;
     return false;
   }
+  if (!fail_open_write_of.empty() && fail_open_write_of == name) {
+    fail_open_write_of.clear();
+    return false;
+  }
   std::string target = file_resolve_name(name);
   if (links == link_handling::follow && !follow_links(target))
     return false;
@@ -474,35 +485,6 @@ bool file_read_all(FILE *stream, std::string &bytes) {
   return ferror(stream) == 0;
 }
 
-bool file_copy_exact(const char *from, const char *to) {
-  if (!is_ordinary_file(file_resolve_name(from).c_str()))
-    return false;
-  FILE *source = file_open_read(from);
-  if (source == nullptr)
-    return false;
-  file_replacement copy;
-  if (!file_replace_begin(copy, to, link_handling::replace)) {
-    fclose(source);
-    return false;
-  }
-  char buffer[65536];
-  bool copied = true;
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, source)) > 0)
-    if (fwrite(buffer, 1, got, copy.stream) != got) {
-      copied = false;
-      break;
-    }
-  if (ferror(source))
-    copied = false;
-  fclose(source);
-  if (!copied) {
-    file_replace_abort(copy);
-    return false;
-  }
-  return file_replace_commit(copy);
-}
-
 std::vector<std::string> list_area_files() {
   std::vector<std::string> found;
   for (const std::string &name : folder_names()) {
@@ -524,7 +506,15 @@ void files_fail_next_open_write() {
 void files_fail_writes_after(long bytes) {
   fail_after_bytes = bytes;
 }
+void files_fail_open_write_of(const char *name) {
+  fail_open_write_of = name;
+}
 void files_clear_failures() {
   fail_next_open_write = false;
   fail_after_bytes = -1;
+  fail_open_write_of.clear();
+}
+
+void file_sync_folder_of(const std::string &path) {
+  sync_folder(folder_of(path));
 }

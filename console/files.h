@@ -101,13 +101,11 @@ bool file_replace_commit(file_replacement &replacement);
 // Drops the new file; the old one stays as it was.
 void file_replace_abort(file_replacement &replacement);
 
+// Syncs the folder that holds the path, so that a rename there is durable.
+void file_sync_folder_of(const std::string &path);
+
 // Appends the rest of an open stream to bytes; false on a read error.
 bool file_read_all(FILE *stream, std::string &bytes);
-
-// Copies a file byte for byte under another name, replacing whatever has
-// that name without following links; false, with the old copy (if any)
-// unchanged, when the file cannot be read or the copy cannot be written.
-bool file_copy_exact(const char *from, const char *to);
 
 // Seams for tests, which run as root and so cannot rely on permissions:
 // the next file_open_write (or file_try_create, or file_replace_begin)
@@ -115,6 +113,9 @@ bool file_copy_exact(const char *from, const char *to);
 // the given number of bytes has been written.
 void files_fail_next_open_write();
 void files_fail_writes_after(long bytes);
+// The next file_replace_begin of exactly this name fails (a file the user
+// may not write, among others that are written).
+void files_fail_open_write_of(const char *name);
 void files_clear_failures();
 
 #endif

@@ -225,6 +225,11 @@ void revnum_window(area_class &area) {
     if (key == key_escape)
       break;
     if (key == 'V' || key == 'v') {
+      // The other files as they are now: one may have changed while the
+      // window was open.
+      refresh_world();
+      if (marks.shown)
+        kept = references_kept_beside_world();
       if (may_renumber(area, table, kept)) {
         if (!marks.shown) {
           apply_revnum(area, table);

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux python3 groff-base clang libclang-rt-dev
-          librsvg2-bin)
+          librsvg2-bin strace)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
 
+#include "area/interrupted_save.h"
 #include "area/lifecycle.h"
 #include "area/world_check.h"
 #include "console/files.h"
@@ -37,6 +39,7 @@ start_options parse_start_options(int argc, const char *const *argv) {
   bool version = false;
   bool map = false;
   bool output_given = false;
+  const char *check_option = nullptr; // the first of --quiet and --format
   std::vector<std::string> files;
   for (int i = 1; i < argc; i++) {
     const char *argument = argv[i];
@@ -57,6 +60,20 @@ start_options parse_start_options(int argc, const char *const *argv) {
         check = true;
         continue;
       }
+      if (strcmp(argument, "--quiet") == 0) {
+        options.check_form.errors_only = true;
+        check_option = check_option != nullptr ? check_option : "--quiet";
+        continue;
+      }
+      if (strncmp(argument, "--format=", 9) == 0) {
+        const char *format = argument + 9;
+        if (strcmp(format, "json") != 0 && strcmp(format, "text") != 0)
+          return wrong_usage(std::string("unknown format '") + format +
+                             "' (text or json)");
+        options.check_form.json = strcmp(format, "json") == 0;
+        check_option = check_option != nullptr ? check_option : "--format";
+        continue;
+      }
       if (strcmp(argument, "--map") == 0) {
         map = true;
         continue;
@@ -72,8 +89,11 @@ start_options parse_start_options(int argc, const char *const *argv) {
     }
     files.push_back(argument);
   }
+  if (check_option != nullptr && !check && !version)
+    return wrong_usage(std::string(check_option) + " goes with --check");
   if (version) {
-    if (check || map || output_given || !files.empty())
+    if (check || map || output_given || check_option != nullptr ||
+        !files.empty())
       return wrong_usage("--version takes no other arguments");
     options.action = start_action::version;
   } else if (output_given && !map) {
@@ -103,7 +123,7 @@ start_options parse_start_options(int argc, const char *const *argv) {
 
 const char *usage_text() {
   return "Usage: areaforge [FILE]\n"
-         "       areaforge --check [FILE...]\n"
+         "       areaforge --check [--quiet] [--format=json] [FILE...]\n"
          "       areaforge --map FILE|area.lst|FOLDER [-o OUT.svg]\n"
          "       areaforge --help | --version\n"
          "\n"
@@ -115,7 +135,9 @@ const char *usage_text() {
          "--check reads the world (the files of area.lst, or every .are\n"
          "file of the folder, or the FILEs in that order) and reports what\n"
          "would stop a Merc 2.1 server at boot, and what looks wrong.\n"
-         "It writes nothing and needs no terminal.\n"
+         "It writes nothing and needs no terminal. --quiet prints the\n"
+         "errors only; --format=json prints one JSON object a finding\n"
+         "(the count line goes to standard error).\n"
          "\n"
          "--map draws the map of the area FILE as an SVG picture, on\n"
          "standard output or into OUT.svg; of an area.lst, or a FOLDER\n"
@@ -146,6 +168,38 @@ bool refuse(const std::string &file, const char *why) {
   return false;
 }
 
+// A journal in the folder of the world, or in a folder of a file checked:
+// the files stand half-saved until the editor finishes the save, which the
+// check must not do as it changes nothing.
+void note_interrupted_saves(world_check_result &result,
+                            const std::vector<std::string> &files) {
+  std::vector<std::string> folders = {""};
+  for (const std::string &file : files) {
+    size_t slash = file.rfind('/');
+    std::string folder = slash == std::string::npos
+                             ? std::string()
+                             : file.substr(0, slash == 0 ? 1 : slash);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  std::vector<check_finding> found;
+  for (const std::string &folder : folders) {
+    std::string problem = interrupted_save_problem(folder);
+    if (problem.empty())
+      continue;
+    check_finding finding;
+    finding.file = folder.empty() ? std::string(save_journal_name)
+                                  : folder + "/" + save_journal_name;
+    finding.line = 0;
+    finding.error = true;
+    finding.message = problem;
+    finding.order = 0;
+    found.push_back(finding);
+  }
+  result.findings.insert(result.findings.begin(), found.begin(), found.end());
+  result.errors += static_cast<int>(found.size());
+}
+
 } // namespace
 
 bool open_start_file(area_class &area, const std::string &file) {
@@ -166,6 +220,9 @@ bool open_start_file(area_class &area, const std::string &file) {
     if (chdir(folder.c_str()) != 0)
       return refuse(file, strerror(errno));
   }
+  // A save interrupted in that folder is finished before anything of it
+  // is read.
+  finish_interrupted_save();
   FILE *stream = file_open_regular(name.c_str());
   if (stream == nullptr)
     return refuse(file, strerror(errno != 0 ? errno : EACCES));
@@ -178,14 +235,11 @@ bool open_start_file(area_class &area, const std::string &file) {
   return true;
 }
 
-int run_world_check(const std::vector<std::string> &files) {
+int run_world_check(const std::vector<std::string> &files,
+                    const check_report_form &form) {
   world_check_result result =
       files.empty() ? check_folder_world() : check_world(files);
-  for (const std::string &note : result.notes)
-    fprintf(stderr, "areaforge: %s\n", note.c_str());
-  for (const check_finding &finding : result.findings)
-    printf("%s\n", finding_line(finding).c_str());
-  printf("%s\n", check_summary(result).c_str());
-  fflush(stdout);
+  note_interrupted_saves(result, files);
+  print_check_report(result, form, stdout, stderr);
   return result.errors > 0 ? exit_unusable_file : exit_success;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "area/area_class.h"
+#include "shell/check_report.h"
 
 enum class start_action { run, help, version, check, map, wrong_usage };
 
@@ -15,6 +16,8 @@ struct start_options {
   std::string file;
   // "--check": the files to check, in order; none means the folder's world.
   std::vector<std::string> check_files;
+  // "--quiet" and "--format=json" of "--check".
+  check_report_form check_form;
   // "--map FILE": the picture goes to map_output ("" for standard output).
   std::string map_output;
   // Wrong usage: what was wrong, for the line before the usage.
@@ -43,9 +46,11 @@ const int exit_wrong_usage = 2;
 // written either way (the backup copy follows once the screen is up).
 bool open_start_file(area_class &area, const std::string &file);
 
-// "--check": prints every finding and the count line on standard output
-// (list files that could not be read on standard error) and gives the
-// exit status: 0 without errors, 1 with. Reads only; needs no terminal.
-int run_world_check(const std::vector<std::string> &files);
+// "--check": prints the findings in the form asked for (as text, the count
+// line on standard output; list files that could not be read on standard
+// error) and gives the exit status: 0 without errors, 1 with. Reads only;
+// needs no terminal.
+int run_world_check(const std::vector<std::string> &files,
+                    const check_report_form &form = check_report_form());
 
 #endif

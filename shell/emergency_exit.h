@@ -9,8 +9,8 @@
 #include "area/area_class.h"
 
 // From here on the terminal backend writes the area's emergency copy when
-// one of those signals ends the program while the area is open and the
-// exit question's flag is set.
+// one of those signals ends the program while the area is open and not as
+// last saved, with the changes planned for other files as its set.
 void keep_unsaved_work_on_signals(area_class &area);
 
 // What that ending does for the signal: the copy written, and the line for

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "area/emergency_copy.h"
+#include "area/interrupted_save.h"
 #include "area/lifecycle.h"
 #include "console/console.h"
 #include "shell/command_line.h"
@@ -32,7 +33,7 @@ int main(int argc, char **argv) {
     return exit_wrong_usage;
   case start_action::check:
     set_default_list_folder(installed_list_folder());
-    return run_world_check(options.check_files);
+    return run_world_check(options.check_files, options.check_form);
   case start_action::map:
     set_default_list_folder(installed_list_folder());
     return run_map_picture(options.file, options.map_output);
@@ -41,6 +42,10 @@ int main(int argc, char **argv) {
   }
   set_default_list_folder(installed_list_folder());
   area_class area;
+  // A save that was interrupted here is finished first (with a FILE, in
+  // the file's folder, which opening it changes to).
+  if (!options.has_file)
+    finish_interrupted_save();
   if (options.has_file && !open_start_file(area, options.file))
     return exit_unusable_file;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {

@@ -10,6 +10,7 @@
 #include "editors/area_edit_menu.h"
 #include "editors/area_keys.h"
 #include "editors/findings_list.h"
+#include "editors/findings_rows.h"
 #include "shell/status_row.h"
 #include "ui/bottom_note.h"
 #include "ui/textwin.h"
@@ -33,13 +34,23 @@ enum main_entry : int16_t {
 bool counts_valid = false;
 check_counts saved_counts;
 
+// The area's own findings, and the errors of the rest of its world.
+check_counts counts_of(const world_check_result &result,
+                       const area_class &area) {
+  finding_counts found = count_findings(result, area.file_name);
+  check_counts counts;
+  counts.errors = found.errors;
+  counts.warnings = found.warnings;
+  counts.world_errors = found.other_errors;
+  return counts;
+}
+
 // What an undo or redo did stands over the status row until the next key.
 int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
                       const std::string &note, int16_t &bar) {
   // A later check of the area as saved (F2) says what it finds now.
   if (last_check_as_saved()) {
-    saved_counts.errors = last_world_check()->errors;
-    saved_counts.warnings = last_world_check()->warnings;
+    saved_counts = counts_of(*last_world_check(), area);
     counts_valid = true;
   }
   bool with_counts = counts_valid && area.is_open() && !unsaved_work;
@@ -62,9 +73,7 @@ int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
 bool save_and_check(area_class &area) {
   if (!save_current_area(area))
     return false;
-  const world_check_result &result = run_world_check(area);
-  saved_counts.errors = result.errors;
-  saved_counts.warnings = result.warnings;
+  saved_counts = counts_of(run_world_check(area), area);
   counts_valid = true;
   return true;
 }
@@ -124,6 +133,8 @@ void run_main_menu(area_class &area) {
     // The flag follows the area: set by a change, cleared by a save or by
     // going back to the state saved.
     unsaved_work = area.is_open() && !area_as_saved();
+    if (note.empty())
+      note = take_menu_note();
     int16_t result_bar = remembered;
     int16_t result =
         run_menu_once(remembered, area, just_saved, note, result_bar);

@@ -15,6 +15,7 @@ const unsigned char row_colour = 7;
 
 const unsigned char error_colour = 12;
 const unsigned char warning_colour = 14;
+const unsigned char world_colour = 8;
 
 // The area whose row is up, for the ordinary row that follows the saved
 // one at the next key, and the counts that follow its text.
@@ -27,24 +28,32 @@ struct coloured_part {
   unsigned char colour;
 };
 
+std::string counted(int n, const char *one, const char *many) {
+  return with_thousands(n) + (n == 1 ? one : many);
+}
+
 // The counts' text in its parts: the error count in light red, the
-// warning count in yellow, the rest in the row's colour.
+// warning count in yellow, the world's errors in dark grey, the rest in
+// the row's colour.
 std::vector<coloured_part> counts_parts(const check_counts &counts) {
   std::vector<coloured_part> parts;
-  if (counts.errors <= 0 && counts.warnings <= 0)
+  if (counts.errors <= 0 && counts.warnings <= 0 && counts.world_errors <= 0)
     return parts;
-  parts.push_back({"  ", row_colour});
+  if (counts.errors > 0 || counts.warnings > 0)
+    parts.push_back({"  ", row_colour});
   if (counts.errors > 0)
-    parts.push_back({with_thousands(counts.errors) +
-                         (counts.errors == 1 ? " error" : " errors"),
-                     error_colour});
+    parts.push_back(
+        {counted(counts.errors, " error", " errors"), error_colour});
   if (counts.errors > 0 && counts.warnings > 0)
     parts.push_back({", ", row_colour});
   if (counts.warnings > 0)
-    parts.push_back({with_thousands(counts.warnings) +
-                         (counts.warnings == 1 ? " warning" : " warnings"),
-                     warning_colour});
+    parts.push_back(
+        {counted(counts.warnings, " warning", " warnings"), warning_colour});
   parts.push_back({"  F2", row_colour});
+  if (counts.world_errors > 0)
+    parts.push_back(
+        {"  world: " + counted(counts.world_errors, " error", " errors"),
+         world_colour});
   return parts;
 }
 
@@ -75,16 +84,24 @@ std::vector<coloured_part> shown_tail() {
   return shows_counts ? counts_parts(shown_counts)
                       : std::vector<coloured_part>();
 }
+size_t tail_width() {
+  size_t width = 0;
+  for (const coloured_part &part : shown_tail())
+    width += part.text.size();
+  return width;
+}
 void draw_ordinary_row() {
   if (shown_area != nullptr)
-    draw_row(status_row_text(*shown_area, unsaved_work), shown_tail());
+    draw_row(status_row_text(*shown_area, unsaved_work, tail_width()),
+             shown_tail());
 }
 
-// The file name gives way, so that what is said about it always shows.
+// The file name gives way, so that what is said about it and the tail
+// after the text always show.
 std::string around_name(const std::string &before, const char *name,
-                        const std::string &after) {
+                        const std::string &after, size_t tail) {
   std::string text = name == nullptr ? "" : name;
-  size_t used = before.size() + after.size();
+  size_t used = before.size() + after.size() + tail;
   size_t room = used < screen_columns ? screen_columns - used : 0;
   if (text.size() > room)
     text.resize(room);
@@ -119,7 +136,8 @@ std::string with_thousands(long long number) {
   return negative ? "-" + text : text;
 }
 
-std::string status_row_text(const area_class &area, bool modified) {
+std::string status_row_text(const area_class &area, bool modified,
+                            size_t tail) {
   if (!area.is_open())
     return " No area open";
   std::string after = "  area " + std::to_string(area.area_number);
@@ -135,14 +153,15 @@ std::string status_row_text(const area_class &area, bool modified) {
     after += "  " + std::to_string(unread) +
              (unread == 1 ? " file of area.lst not read"
                           : " files of area.lst not read");
-  return around_name(" ", area.file_name, after);
+  return around_name(" ", area.file_name, after, tail);
 }
 
-std::string saved_row_text(const char *file_name, long long bytes) {
+std::string saved_row_text(const char *file_name, long long bytes,
+                           size_t tail) {
   std::string after;
   if (bytes >= 0)
     after = " (" + with_thousands(bytes) + " bytes)";
-  return around_name(" Saved ", file_name, after);
+  return around_name(" Saved ", file_name, after, tail);
 }
 
 status_row::status_row(const area_class &area, bool just_saved,
@@ -152,7 +171,8 @@ status_row::status_row(const area_class &area, bool just_saved,
   shows_counts = counts != nullptr && area.is_open();
   shown_counts = counts != nullptr ? *counts : check_counts();
   if (just_saved && area.is_open()) {
-    draw_row(saved_row_text(area.file_name, saved_size(area.file_name)),
+    draw_row(saved_row_text(area.file_name, saved_size(area.file_name),
+                            tail_width()),
              shown_tail());
     console_after_next_key(draw_ordinary_row);
   } else {

@@ -5,6 +5,7 @@
 namespace {
 
 screen_cell under_note[screen_columns];
+std::string menu_note;
 
 void give_row_back() {
   console_write_cells(1, screen_rows, screen_columns, screen_rows, under_note);
@@ -22,4 +23,14 @@ void show_until_next_key(const std::string &text) {
   }
   console_write_cells(1, screen_rows, screen_columns, screen_rows, row);
   console_after_next_key(give_row_back);
+}
+
+void show_at_next_menu(const std::string &text) {
+  menu_note = text;
+}
+
+std::string take_menu_note() {
+  std::string text;
+  text.swap(menu_note);
+  return text;
 }

@@ -12,4 +12,11 @@ const int bottom_note_colour = 15;
 // arrives; the screen that reads the key finds the row as it was.
 void show_until_next_key(const std::string &text);
 
+// A line for the main menu to say the same way when it next shows: for
+// work done before it (at start-up, or in a save whose screen is gone by
+// then). A later line replaces an earlier one not yet said.
+void show_at_next_menu(const std::string &text);
+// The line waiting for the menu ("" for none); taking it clears it.
+std::string take_menu_note();
+
 #endif

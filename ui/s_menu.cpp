@@ -44,23 +44,11 @@ private:
 
 const char *const search_prompt = " Search: ";
 
-// "/": what to search for, typed on the bottom row. False on Esc, and
-// when nothing was typed; otherwise it becomes the list's searched text.
-// No row shows more than the text columns of the window, so no longer
-// text could be found.
+// "/": what to search for. No row shows more than the text columns of the
+// window, so no longer text could be found.
 bool ask_search_text(s_menu &list) {
-  kept_bottom_row kept;
-  paint_bottom_row(search_prompt);
-  int16_t column = static_cast<int16_t>(strlen(search_prompt) + 1);
-  int16_t width = static_cast<int16_t>(list.x2 - 1 - list.text_column);
-  bool escaped = false;
-  char *typed =
-      util_class().enter_text(column, screen_rows, nullptr, width, &escaped);
-  bool taken = !escaped && typed[0] != '\0';
-  if (taken)
-    list.searched = typed;
-  free(typed);
-  return taken;
+  return ask_list_search(list.searched,
+                         static_cast<int16_t>(list.x2 - 1 - list.text_column));
 }
 
 unsigned char folded(char c) {
@@ -291,6 +279,20 @@ template <class list_type> int16_t run_list(list_type &list, int16_t start) {
 }
 
 } // namespace
+
+bool ask_list_search(std::string &searched, int16_t width) {
+  kept_bottom_row kept;
+  paint_bottom_row(search_prompt);
+  int16_t column = static_cast<int16_t>(strlen(search_prompt) + 1);
+  bool escaped = false;
+  char *typed =
+      util_class().enter_text(column, screen_rows, nullptr, width, &escaped);
+  bool taken = !escaped && typed[0] != '\0';
+  if (taken)
+    searched = typed;
+  free(typed);
+  return taken;
+}
 
 int32_t next_row_holding(const char *text, int32_t last, int32_t after,
                          const char *wanted) {

@@ -63,6 +63,11 @@ protected:
   void draw_window();
 };
 
+// "/" of a list: asks on the bottom row for a text of at most width
+// characters. False on Esc, and when nothing was typed; otherwise it
+// becomes the searched text.
+bool ask_list_search(std::string &searched, int16_t width);
+
 // The first row after the given one whose text holds the wanted text,
 // without regard to the case of the letters A to Z, going round from row
 // last to row 0, so the given row itself comes last. -1 when no row up to

@@ -335,6 +335,25 @@ TEST_F(reader_test, crlf_file_reads_to_the_same_records_as_lf) {
   EXPECT_STREQ(mob_list->special_function, "spec_x");
 }
 
+TEST_F(reader_test, block_names_and_quoted_words_read_as_the_server_reads) {
+  // Block names in any letter case, a quoted word as the word (its blanks
+  // and line breaks kept), and any name that starts with "$" ends the file.
+  read_area_text("#area 'x'~\n#Mobiles\n" + std::string(mobile_3001) +
+                 "#0\n#'SPECIALS'\nM 3001 'spec_cast_mage'  * quoted\n"
+                 "M 3001 spec_second\nS\n#\"rooms\"\n#1\nt~\n~\n0 0 0\nS\n#0\n"
+                 "#$end\n#GARBAGE\n");
+  ASSERT_NE(mob_list, nullptr);
+  EXPECT_STREQ(mob_list->special_function, "spec_cast_mage");
+  EXPECT_STREQ(area.area_string, "'x'"); // a text is no word
+  ASSERT_NE(room_list, nullptr);
+  EXPECT_EQ(room_list->vnum, 1);
+  area.close_area();
+  read_area_text("#AREA q~\n#MOBILES\n" + std::string(mobile_3001) +
+                 "#0\n#SPECIALS\nM 3001 \"cast\nmage\"\nS\n#$\n");
+  EXPECT_STREQ(mob_list->special_function, "cast\nmage");
+  EXPECT_EQ(current_line, 20); // "#$" on 20: the word's line break counts
+}
+
 TEST_F(reader_test, last_end_block_without_line_break_loads) {
   read_area_text("#AREA tail~\n#SPECIALS\nS\n#$");
   EXPECT_STREQ(area.area_string, "tail");
@@ -356,7 +375,10 @@ TEST_F(reader_test, each_parse_error_gives_its_message_line_and_status) {
       {"no hash", "\n\nAREA x~\n", "'#' Expected(Looking for Block)", 3},
       {"end before #$", "#AREA x~\n\n", "'#' Expected(Looking for Block)", 3},
       {"empty file", "", "'#' Expected(Looking for Block)", 1},
-      {"lower case block", "#AREA x~\n#mobiles\n#0\n", "Unknown Block Type", 2},
+      {"block name cut short", "#AREA x~\n#mobile\n#0\n", "Unknown Block Type",
+       2},
+      {"quote never closed", "#SPECIALS\nM 1 'spec_x\nS\n#$\n",
+       "End of File in Word(Closing Quote Expected)", 5},
       {"unknown block", "\n#FOO\n", "Unknown Block Type", 2},
       {"hash alone", "#", "Unknown Block Type", 1},
       {"mob vnum", "#MOBILES\n3001\n", "'#' Expected(Looking for Mob Vnum)", 2},

@@ -150,6 +150,8 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
       "area.lst: error: no help \"greeting\": the server crashes at the first "
       "login",
       "area.lst: error: no room 3700 (school): new players are put in no room",
+      "errors.are:87: warning: door east of room 211 is no door from room "
+      "210 (exit west)",
       "errors.are:128: warning: object 202 is loaded by no reset",
       "errors.are:139: warning: room 1234 is reached by no exit",
       "warnings.are:4: warning: mobile 300 is loaded by no reset",
@@ -171,11 +173,11 @@ TEST_F(world_check_test, the_fixture_world_gives_every_finding_in_order) {
       "warnings.are:99: warning: second special for mobile 100: the server "
       "uses the last",
       "extra.are: warning: area.lst does not name this file",
-      "37 errors, 14 warnings in 7 files.",
+      "37 errors, 15 warnings in 7 files.",
   };
   EXPECT_EQ(lines(result), expected);
   EXPECT_EQ(result.errors, 37);
-  EXPECT_EQ(result.warnings, 14);
+  EXPECT_EQ(result.warnings, 15);
   EXPECT_TRUE(result.notes.empty());
   EXPECT_EQ(folder_names(), before); // nothing written
 }
@@ -482,6 +484,20 @@ TEST_F(world_check_test, the_reader_notes_what_it_read_where) {
     EXPECT_EQ(log.entries[4].exit_lines[d], exits[d]) << d;
   EXPECT_EQ(log.entries[6].reset, mob_resets);
   EXPECT_EQ(log.entries[13].letter, 'Q');
+  // Every text from its first byte that is not a blank to its "~".
+  ASSERT_EQ(log.texts.size(),
+            13u); // "n", 4 of the mobile, 2 of the room, 6 of its exits
+  EXPECT_EQ(log.texts[0].start, 6);
+  EXPECT_EQ(log.texts[0].length, 1u);
+  EXPECT_EQ(log.texts[0].line, 1);
+  using text = text_span::kind;
+  const text kinds[] = {text::plain, text::plain, text::mobile_long,
+                        text::mobile_look};
+  for (int i = 0; i < 4; i++)
+    EXPECT_EQ(log.texts[1 + i].what, kinds[i]) << i;
+  EXPECT_EQ(log.texts[3].line, 6); // "An m is here." and its line break
+  EXPECT_EQ(log.texts[3].length, 14u);
+  EXPECT_EQ(log.texts[4].length, 0u); // "~" alone
   EXPECT_EQ(log.entries[13].word, "spec_b");
   EXPECT_STREQ(mob_list->special_function, "spec_a");
   area.close_area();
@@ -496,6 +512,227 @@ TEST_F(world_check_test, the_reader_notes_what_it_read_where) {
   fclose(stream);
   EXPECT_TRUE(log.entries.empty());
   EXPECT_EQ(mob_list, nullptr);
+}
+
+// A file whose help text of n bytes on one line costs the server's string
+// space n + 43 bytes: "a" 10, "BIG" 12, the text n + 11 (its line break
+// is two bytes), "$" 10. The help text stands on line 4, "$" on line 6.
+std::string big_help(size_t n) {
+  return "#AREA a~\n#HELPS\n0 BIG~\n" + std::string(n, 'x') + "\n~\n0 $~\n#$\n";
+}
+
+// Three texts of 10 bytes each: "b" on line 1, "R" on 4 and "D" on 5.
+const char *const small_room =
+    "#AREA b~\n#ROOMS\n#1\nR~\nD~\n0 0 1\nS\n#0\n#$\n";
+
+std::vector<std::string> space_findings(const world_check_result &result) {
+  std::vector<std::string> found;
+  for (const check_finding &finding : result.findings)
+    if (finding.message.find("string space") != std::string::npos)
+      found.push_back(finding_line(finding));
+  return found;
+}
+
+TEST_F(world_check_test, the_servers_string_space_as_it_reads_the_texts) {
+  // Before each text the server stops once more than 1,044,472 bytes are
+  // used; b.are's texts are checked at n + 43, n + 53 and n + 63 bytes.
+  const std::string stops =
+      " bytes): it stops before this one (\"Fread_string: MAX_STRING "
+      "1048576 exceeded.\")";
+  struct {
+    size_t n;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {1044399,
+       {"b.are: warning: texts use 1,044,472 of the server's 1,048,576 bytes "
+        "of string space (99 %)"}},
+      {1044400, // the last text fills it: nothing is read after it at boot
+       {"b.are:5: error: texts fill the server's string space (1,044,473 of "
+        "1,048,576 bytes): it boots, but stops at the next text it reads (a "
+        "player's login)"}},
+      {1044409,
+       {"b.are:5: error: texts fill the server's string space (1,044,482 of "
+        "1,048,576 bytes): it boots, but stops at the next text it reads (a "
+        "player's login)"}},
+      {1044410,
+       {"b.are:5: error: texts fill the server's string space (1,044,473 of "
+        "1,048,576" +
+        stops}},
+      {1044420,
+       {"b.are:4: error: texts fill the server's string space (1,044,473 of "
+        "1,048,576" +
+        stops}},
+      {1044440,
+       {"a.are:6: error: texts fill the server's string space (1,044,473 of "
+        "1,048,576" +
+        stops}},
+      {1048553, // written into the block as it is read
+       {"a.are:4: error: this text runs 10 bytes past the end of the server's "
+        "1,048,576 bytes of string space: it writes beyond them and crashes "
+        "(or stops at the next text)"}},
+      {943167,
+       {"b.are: warning: texts use 943,240 of the server's 1,048,576 bytes of "
+        "string space (90 %)"}},
+      {938402, // 938,475 bytes are 89.49 %
+       {}},
+      {938403,
+       {"b.are: warning: texts use 938,476 of the server's 1,048,576 bytes of "
+        "string space (90 %)"}},
+  };
+  write_file("b.are", small_room);
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.n);
+    write_file("a.are", big_help(c.n));
+    EXPECT_EQ(space_findings(check_world({"a.are", "b.are"})), c.expected);
+  }
+  // With an area.lst the figure is the world's.
+  write_file("area.lst", "a.are\n$\n");
+  write_file("a.are", big_help(943167));
+  EXPECT_EQ(space_findings(check_folder_world()),
+            (std::vector<std::string>{
+                "area.lst: warning: texts use 943,210 of the server's "
+                "1,048,576 bytes of string space (90 %)"}));
+}
+
+TEST_F(world_check_test, first_letters_the_server_changes_decide_what_shares) {
+  // The server makes a mobile's long description start with a capital
+  // once it is read: a later "a guard" is a text of its own (18 bytes), a
+  // later "A guard" shares it.
+  auto world = [](const char *description) {
+    return "#AREA c~\n#MOBILES\n#5\nm~\nthe m~\na guard\n~\n~\n0 0 0 S\n"
+           "1 0 0 1d1+1 1d2+0\n0 0\n8 8 1\n#0\n#ROOMS\n#9\nHere~\n" +
+           std::string(description) + "\n~\n0 0 1\nS\n#0\n#$\n";
+  };
+  write_file("a.are", big_help(943000)); // 943,043 bytes
+  struct {
+    const char *description;
+    const char *used;
+  } cases[] = {{"A guard", "943,108"}, {"a guard", "943,126"}};
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.description);
+    write_file("c.are", world(c.description));
+    EXPECT_EQ(space_findings(check_world({"a.are", "c.are"})),
+              (std::vector<std::string>{
+                  std::string("c.are: warning: texts use ") + c.used +
+                  " of the server's 1,048,576 bytes of string space (90 %)"}));
+  }
+}
+
+TEST_F(world_check_test, the_open_area_counts_as_the_writer_would_save_it) {
+  // b.are open: the stop falls on its room's title, named by its record.
+  write_file("area.lst", "a.are\nb.are\n$\n");
+  write_file("a.are", big_help(1044420));
+  write_file("b.are", small_room);
+  area_class area;
+  FILE *stream = fopen("b.are", "r");
+  ASSERT_NE(stream, nullptr);
+  parse_failure failure;
+  ASSERT_TRUE(read_opened_area(area, "b.are", stream, failure));
+  const std::string fill =
+      ": error: texts fill the server's string space (1,044,473 of 1,048,576 "
+      "bytes): it stops before this one (\"Fread_string: MAX_STRING 1048576 "
+      "exceeded.\")";
+  EXPECT_EQ(space_findings(check_folder_world()),
+            std::vector<std::string>{"b.are:4" + fill});
+  EXPECT_EQ(space_findings(check_open_area(area)),
+            std::vector<std::string>{"b.are: room #1" + fill});
+  clear_world();
+  area.close_area();
+}
+
+TEST_F(world_check_test, what_else_the_server_refuses_as_it_reads) {
+  copy_demo_lists();
+  struct {
+    const char *name;
+    std::string file;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a help keyword that starts with $",
+       "#AREA a~\n#HELPS\n0 $MONEY~\nMoney.\n~\n0 $~\n#$\n",
+       {"a.are:3: error: help keywords \"$MONEY\" start with \"$\", which "
+        "ends #HELPS for the server (\"Boot_db: # not found.\")"}},
+      {"vnums of 16 bits",
+       "#AREA a~\n#ROOMS\n#40000\nR~\n~\n0 0 1\nS\n#-1\nR~\n~\n0 0 1\nS\n"
+       "#32767\nR~\n~\n0 0 1\nS\n#0\n#MOBILES\n" +
+           mobile(100000) + "#0\n#$\n",
+       {"a.are:3: error: room vnum 40000 is outside 1 to 32767: the server "
+        "reads it as -25536",
+        "a.are:8: error: room vnum -1 is outside 1 to 32767",
+        "a.are:20: error: mobile vnum 100000 is outside 1 to 32767: the "
+        "server reads it as -31072"}},
+      {"nothing after #$",
+       "#AREA a~\n#$",
+       {"a.are:2: error: nothing follows \"#$\", not even a line break: the "
+        "server's boot hangs"}},
+      {"block names in any case, quoted words",
+       "#area a~\n#Mobiles\n" + mobile(5) +
+           "#0\n#'specials'\nM 5 'spec_fido'\nS\n#$ \n",
+       {}},
+      {"a number glued to the letter after it",
+       "#AREA a~\n#MOBILES\n#5\nm~\nthe m~\nAn m.\n~\n~\n0 0 1000S\n"
+       "30 0 0 24d24+240 1d2+0\n0 0\n8 8 1\n#0\n#$\n",
+       {}},
+      {"a level glued to a letter",
+       "#AREA a~\n#MOBILES\n#5\nm~\nthe m~\nAn m.\n~\n~\n0 0 1000S\n"
+       "30S 0 0 24d24+240 1d2+0\n0 0\n8 8 1\n#0\n#$\n",
+       {"a.are:10: error: Integer Expected"}},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("a.are", c.file);
+    world_check_result result = check_world({"a.are"});
+    std::vector<std::string> errors;
+    for (const check_finding &finding : result.findings)
+      if (finding.error)
+        errors.push_back(finding_line(finding));
+    EXPECT_EQ(errors, c.expected);
+  }
+}
+
+TEST_F(world_check_test, area_list_as_the_server_opens_and_reads_it) {
+  write_file("a.are", "#AREA a~\n#$\n");
+  struct {
+    const char *list;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a.are\n$",
+       {"area.lst:2: error: nothing follows \"$\", not even a line break: "
+        "the server stops (\"Fread_word: word too long\")"}},
+      {"a.are $ ", {}},
+      {"'a.are' '$'", {}}, // a quote ends a word as a blank does
+      {"a.are",
+       {"area.lst:1: error: nothing follows a.are, not even a line break: "
+        "the server stops (\"Fread_word: word too long\")",
+        "area.lst:1: error: ends without \"$\"; the server cannot boot "
+        "without it"}},
+      {"a.are\n'$",
+       {"area.lst:2: error: the quote before \"$\" is never closed: the "
+        "server stops (\"Fread_word: word too long\")"}},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.list);
+    write_file("area.lst", c.list);
+    world_check_result result = check_folder_world();
+    std::vector<std::string> errors;
+    for (const check_finding &finding : result.findings)
+      if (finding.error && finding.line != 0)
+        errors.push_back(finding_line(finding));
+    EXPECT_EQ(errors, c.expected);
+  }
+  // The server opens "area.lst" and no other name.
+  remove("area.lst");
+  write_file("AREA.LST", "a.are\n$\n");
+  EXPECT_EQ(lines(check_folder_world()),
+            (std::vector<std::string>{
+                "AREA.LST: error: the server opens area.lst; this folder has "
+                "AREA.LST",
+                "1 error, 0 warnings in 0 files."}));
+  // The editor checks its open area alone, and says so too.
+  world_check_result open = check_open_area("a.are");
+  ASSERT_FALSE(open.findings.empty());
+  EXPECT_EQ(finding_line(open.findings[0]),
+            "AREA.LST: error: the server opens area.lst; this folder has "
+            "AREA.LST");
 }
 
 // A container record of the vnum.
@@ -560,6 +797,38 @@ TEST_F(world_check_test, a_put_reset_fills_only_a_container_lying_in_a_room) {
               nothing}));
   clear_world();
   area.close_area();
+}
+
+// A door on one side only: a closed door there is walked through from the
+// other side. Said at the door's side, in its own file or across files.
+TEST_F(world_check_test, a_door_on_one_side_only_is_a_warning) {
+  auto room = [](int vnum, const std::string &exits) {
+    return "#" + std::to_string(vnum) + "\nR~\n~\n0 0 1\n" + exits + "S\n";
+  };
+  auto exit = [](int direction, int locks, int to) {
+    return "D" + std::to_string(direction) + "\n~\ndoor~\n" +
+           std::to_string(locks) + " 0 " + std::to_string(to) + "\n";
+  };
+  write_file("area.lst", "a.are\nb.are\n$\n");
+  write_file("a.are", "#AREA a~\n#ROOMS\n" +
+                          room(3702, exit(0, 1, 3703)) + // line 3
+                          room(3703, exit(2, 0, 3702)) +
+                          room(3704, exit(0, 1, 3705)) + // both sides
+                          room(3705, exit(2, 1, 3704)) +
+                          room(3706, exit(1, 1, 3800)) + // across files
+                          "#0\n#$\n");
+  write_file("b.are", "#AREA b~\n#ROOMS\n" + room(3800, exit(3, 0, 3706)) +
+                          room(3801, exit(0, 1, 3706)) + // no way back
+                          "#0\n#$\n");
+  std::vector<std::string> found;
+  for (const check_finding &finding : check_folder_world().findings)
+    if (finding.message.find(" is no door from ") != std::string::npos)
+      found.push_back(finding_line(finding));
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "a.are:7: warning: door north of room 3702 is no door "
+                       "from room 3703 (exit south)",
+                       "a.are:43: warning: door east of room 3706 is no door "
+                       "from room 3800 (exit west)"}));
 }
 
 TEST_F(world_check_test, the_corpus_lacks_only_midgaard) {

@@ -1,6 +1,7 @@
 // The hidden new file of a replacement carries its writer's process id,
 // and a later save of the same file removes those of writers that no
-// longer run, and only those.
+// longer run, and only those, sparing what an interrupted save's journal
+// still needs.
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "console/files.h"
+#include "console/save_journal.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -110,6 +112,28 @@ TEST_F(temporary_files_test, a_save_removes_what_killed_saves_left) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(hidden_names(), expected);
   EXPECT_EQ(read_file("HARBOUR.ARE"), "new");
+}
+
+TEST_F(temporary_files_test, a_new_file_an_interrupted_save_needs_stays) {
+  pid_t gone = ended_process();
+  write_file("HARBOUR.ARE", "old");
+  const std::string needed = temporary("HARBOUR.ARE", gone);
+  const std::string stale = temporary("HARBOUR.ARE", gone, "ZZZZZZ");
+  write_file(needed, "the interrupted save's");
+  write_file(stale, "half");
+  ASSERT_EQ(write_save_journal({journal_rename{
+                needed, "HARBOUR.ARE", journal_identity_of("HARBOUR.ARE")}}),
+            journal_written::yes);
+  file_replacement replacement;
+  ASSERT_TRUE(file_replace_begin(replacement, "HARBOUR.ARE"));
+  file_replace_abort(replacement);
+  std::vector<std::string> expected = {".areaforge-save", needed};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(hidden_names(), expected);
+  // The next run finishes the save with it.
+  EXPECT_EQ(finish_save_journal().completed,
+            std::vector<std::string>{"HARBOUR.ARE"});
+  EXPECT_EQ(read_file("HARBOUR.ARE"), "the interrupted save's");
 }
 
 TEST_F(temporary_files_test, the_first_save_of_a_new_file_cleans_up_too) {

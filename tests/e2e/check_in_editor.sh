@@ -119,16 +119,19 @@ saved_with_error() {
 }
 wait_for $run "the saved row with 1 error" saved_with_error
 
-# F2: the list, the error first, in light red.
+# F2: the list, the harbour's heading, then its error under the bar; the
+# footer holds its whole text in light red.
 keys $run F2
 findings_frame() {
   check_text 2 1 "╔" && check_text 2 80 "╗" && check_text 19 1 "╠" &&
-    check_text 21 1 "╚" && check_text 21 80 "╝" && check_colour 2 1 80 3
+    check_text 23 1 "╚" && check_text 23 80 "╝" && check_colour 2 1 80 3
 }
 findings_shown() {
   findings_frame &&
-    check_text 4 3 "harbour.are: room #4200: error: exit east of room 4200 leads to room 4201" &&
-    check_colour 4 3 79 f
+    check_text 4 3 "harbour.are: 1 error, " && check_colour 4 3 78 b &&
+    check_text 5 3 "harbour.are: room #4200: error: exit east of room 4200 leads to room 4201" &&
+    check_colour 5 3 79 f && check_text 21 3 "which no file defines" &&
+    check_colour 21 3 23 c
 }
 wait_for $run "the findings list" findings_shown
 keys $run Enter
@@ -153,7 +156,7 @@ wait_for $run "the room editor of the quay" \
 keys $run Escape
 no_error_listed() {
   findings_frame && ! screen_has ": error: " &&
-    screen_has "0 errors, "
+    screen_has "harbour.are: 0 errors, " && screen_has "0 errors, "
 }
 wait_for $run "the findings list without the error" no_error_listed
 keys $run Escape

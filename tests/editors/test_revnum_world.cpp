@@ -22,6 +22,7 @@
 #include "editors/revnum_window.h"
 #include "tests/editors/editor_fixture.h"
 #include "tests/editors/window_checks.h"
+#include "ui/bottom_note.h"
 #include "ui/textwin.h"
 
 namespace {
@@ -282,6 +283,163 @@ std::string boot_here() {
     output += buffer;
   pclose(pipe);
   return output;
+}
+
+// Changes a file at the key with that number (counted from 1), as another
+// program would while the screen waits.
+int keys_seen = 0;
+int change_at_key = 0;
+void (*change)() = nullptr;
+void change_at_its_key() {
+  if (++keys_seen == change_at_key && change != nullptr)
+    change();
+}
+
+// The forest's exit now leads to the temple, with the brass key.
+void forest_leads_to_the_temple() {
+  FILE *stream = fopen("forest.are", "r");
+  std::string forest;
+  ASSERT_TRUE(file_read_all(stream, forest));
+  fclose(stream);
+  forest.replace(forest.find("0 0 4201"), 8, "0 3020 3001");
+  stream = fopen("forest.are", "w");
+  fputs(forest.c_str(), stream);
+  fclose(stream);
+}
+
+TEST_F(revnum_world_test, the_question_counts_the_files_as_they_are_at_v) {
+  open("city.are");
+  keys_seen = 0;
+  change_at_key = 5; // "V", after the hundred typed
+  change = forest_leads_to_the_temple;
+  headless_set_key_observer(change_at_its_key);
+  press({'1', '3', '1', enter, 'V'});
+  leave_waiting([&] { revnum_window(area); });
+  EXPECT_EQ(headless_text_at(21, 10, 39),
+            "   Update 7 References in 2 Files      ");
+  EXPECT_EQ(headless_text_at(21, 11, 39),
+            "   harbour.are, forest.are             ");
+}
+
+// A reference that another program adds after the Y moves with the
+// others: the plan is worked out at the save.
+TEST_F(revnum_world_test, a_reference_added_after_the_plan_moves_too) {
+  std::string forest = read_file("forest.are");
+  move_city('Y');
+  // The street had no reference from other files when the plan was made.
+  write_file("forest.are", replaced(forest, {{"0 0 4201", "0 0 3002"}}));
+  ASSERT_TRUE(save_current_area(area));
+  EXPECT_EQ(read_file("forest.are"),
+            replaced(forest, {{"0 0 4201", "0 0 3102"}}));
+  EXPECT_EQ(read_file("forest.TLV"),
+            replaced(forest, {{"0 0 4201", "0 0 3002"}}));
+  EXPECT_EQ(errors_in_files(), 0);
+  if (access(AREAFORGE_SHARED_DIR "/merc-server/boot", X_OK) != 0)
+    GTEST_SKIP() << "no game server beside the project to boot the world";
+  EXPECT_EQ(boot_here(), "READY\n");
+}
+
+TEST_F(revnum_world_test, a_planned_file_gone_or_unreadable_stops_the_save) {
+  const struct {
+    const char *what;
+    const char *harbour; // null: removed
+    const char *message;
+  } cases[] = {
+      {"gone", nullptr, "\n   harbour.are is Gone.\n   Nothing Saved."},
+      {"unreadable", "#AREA {5 20} Harbour~\n\n#BOGUS\n",
+       "\n   harbour.are Does not Read\n   (Line #3). Nothing Saved."},
+  };
+  const std::string harbour = read_file("harbour.are");
+  const std::string city = read_file("city.are");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    area.close_area();
+    clear_world();
+    write_file("harbour.are", harbour);
+    write_file("city.are", city);
+    // Through the other options, so that the re-vnum is a change to undo.
+    open("city.are");
+    press({'2', '1', '3', '1', enter, 'V', 'y', esc});
+    other_options_window(area);
+    ASSERT_EQ(headless_keys_left(), 0);
+    if (c.harbour == nullptr)
+      unlink("harbour.are");
+    else
+      write_file("harbour.are", c.harbour);
+    fresh_screen();
+    press({' '});
+    EXPECT_FALSE(save_current_area(area));
+    EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(take_menu_note(),
+              " Ctrl-Z of the Re-vnum Drops Its Plan for harbour.are");
+    EXPECT_EQ(read_file("city.are"), city);
+    EXPECT_FALSE(file_exists("harbour.TLV"));
+    EXPECT_TRUE(world_updates_pending());
+    // Ctrl-Z of the re-vnum drops the plan; the save then goes through.
+    EXPECT_EQ(undo_or_redo(menu_undo_key), " Undone: Re-vnum");
+    EXPECT_FALSE(world_updates_pending());
+    EXPECT_TRUE(save_current_area(area));
+  }
+}
+
+// A file that may not be written (read-only) or whose new file fails (a
+// full disk): nothing is written, every backup stays as it was.
+TEST_F(revnum_world_test, a_neighbour_that_cannot_be_written_saves_nothing) {
+  write_file("forest.are",
+             replaced(read_file("forest.are"), {{"0 0 4201", "0 3020 3001"}}));
+  // The forest first, so that its new file is the first one made.
+  write_file("area.lst", "city.are\nforest.are\nharbour.are\n$\n");
+  write_file("harbour.TLV", "older harbour");
+  write_file("forest.TLV", "older forest");
+  const std::string harbour = read_file("harbour.are");
+  const std::string forest = read_file("forest.are");
+  const std::string city = read_file("city.are");
+  const struct {
+    const char *what;
+    void (*fail)();
+  } cases[] = {
+      {"read-only", [] { files_fail_open_write_of("forest.are"); }},
+      {"full disk", [] { files_fail_writes_after(10); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    area.close_area();
+    clear_world();
+    move_city('Y');
+    fresh_screen();
+    press({' '});
+    c.fail();
+    EXPECT_FALSE(save_current_area(area));
+    files_clear_failures();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  "\n   forest.are Cannot be Written.\n   Nothing Saved."});
+    EXPECT_EQ(read_file("harbour.are"), harbour);
+    EXPECT_EQ(read_file("forest.are"), forest);
+    EXPECT_EQ(read_file("city.are"), city);
+    EXPECT_EQ(read_file("harbour.TLV"), "older harbour");
+    EXPECT_EQ(read_file("forest.TLV"), "older forest");
+    EXPECT_TRUE(world_updates_pending());
+  }
+}
+
+TEST_F(revnum_world_test, two_files_of_one_backup_name_stop_the_save) {
+  // "harbour.zone" keeps its backup under harbour.TLV too, as the backup
+  // name cuts at the last "." of the base name.
+  write_file("harbour.zone",
+             replaced(read_file("forest.are"),
+                      {{"#5000", "#5100"}, {"0 0 4201", "0 3020 3001"}}));
+  write_file("area.lst", "city.are\nharbour.are\nforest.are\n"
+                         "harbour.zone\n$\n");
+  const std::string harbour = read_file("harbour.are");
+  open("city.are");
+  press({'1', '3', '1', enter, 'V', 'y', ' '});
+  revnum_window(area);
+  EXPECT_FALSE(save_current_area(area));
+  EXPECT_EQ(messages().back(), "\n   Two Files Share the Backup\n"
+                               "   harbour.TLV. Nothing Saved.");
+  EXPECT_EQ(read_file("harbour.are"), harbour);
+  EXPECT_FALSE(file_exists("harbour.TLV"));
 }
 
 std::string room(int vnum, const std::string &exits) {

@@ -119,4 +119,34 @@ TEST_F(area_list_entry_test, a_name_the_server_cannot_read_is_not_offered) {
   }
 }
 
+// area.lst goes into place with the file it names, in one set: when it
+// cannot be written, neither is the area, and a later save asks again.
+TEST_F(area_list_entry_test, area_lst_and_the_area_are_saved_together) {
+  write_file("city.are", lifecycle::small_area);
+  write_file("area.lst", "city.are\n$\n");
+  create_with("60", "newtown");
+  files_fail_open_write_of("area.lst");
+  choose(lifecycle::save);
+  type("y");
+  type(" "); // the message
+  bool looked = false;
+  when_shown(21, 11, "   area.lst Cannot be Written.", [&] {
+    looked = true;
+    EXPECT_EQ(read_file("area.lst"), "city.are\n$\n");
+    EXPECT_FALSE(file_exists("NEWTOWN.ARE"));
+    expect_no_new_file_left_beside();
+    files_clear_failures();
+  });
+  choose(lifecycle::save);
+  type("y");
+  leave("y"); // the small world lacks what the server needs
+  run();
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(times_shown("\n   area.lst Cannot be Written.\n   Nothing Saved."),
+            1);
+  EXPECT_EQ(times_shown("\n   Add NEWTOWN.ARE\n   to area.lst(Y/N)?"), 2);
+  EXPECT_EQ(read_file("area.lst"), "city.are\nNEWTOWN.ARE\n$\n");
+  EXPECT_EQ(read_file("NEWTOWN.ARE"), lifecycle::rendering(area));
+}
+
 } // namespace

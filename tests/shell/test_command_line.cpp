@@ -63,7 +63,12 @@ TEST(command_line, wrong_usage_says_what_was_wrong) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
       {{"a.are", "--bogus", "--help"}, "unknown option '--bogus'"},
-      {{"--check", "--quiet"}, "unknown option '--quiet'"},
+      {{"--quiet"}, "--quiet goes with --check"},
+      {{"a.are", "--format=json"}, "--format goes with --check"},
+      {{"--map", "a.are", "--quiet"}, "--quiet goes with --check"},
+      {{"--check", "--format=xml"}, "unknown format 'xml' (text or json)"},
+      {{"--check", "--format"}, "unknown option '--format'"},
+      {{"--version", "--quiet"}, "--version takes no other arguments"},
       {{"a.are", "b.are"}, "one file at a time"},
       {{"--", "a.are", "-b.are"}, "one file at a time"},
       {{"--version", "extra"}, "--version takes no other arguments"},
@@ -104,8 +109,30 @@ TEST(command_line, check_takes_any_number_of_files) {
       EXPECT_EQ(options.check_files, c.files);
     }
   }
-  EXPECT_NE(std::string(usage_text()).find("areaforge --check [FILE...]\n"),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(usage_text())
+          .find("areaforge --check [--quiet] [--format=json] [FILE...]\n"),
+      std::string::npos);
+}
+
+TEST(command_line, check_forms) {
+  struct {
+    std::vector<const char *> words;
+    bool errors_only, json;
+  } cases[] = {
+      {{"--check"}, false, false},
+      {{"--check", "--quiet"}, true, false},
+      {{"--format=json", "--check", "a.are"}, false, true},
+      {{"--check", "--format=json", "--format=text"}, false, false},
+      {{"--quiet", "--check", "--format=json"}, true, true},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.words.back());
+    start_options options = parse(c.words);
+    EXPECT_EQ(options.action, start_action::check);
+    EXPECT_EQ(options.check_form.errors_only, c.errors_only);
+    EXPECT_EQ(options.check_form.json, c.json);
+  }
 }
 
 class start_file_test : public folder_test {

@@ -40,6 +40,10 @@ protected:
     unsaved_work = false;
     lifecycle_test::TearDown();
   }
+  // A change not noted yet, as an editor makes it.
+  void change_the_area() {
+    replace_text(area.area_string, "Changed Before The Hangup");
+  }
   // Loads the folder's first area file through the main menu, answers a
   // message box with the keys given, and leaves.
   void load_and_leave(const std::string &keys = "") {
@@ -262,11 +266,59 @@ TEST_F(emergency_copy_test, the_work_of_a_visit_counts_without_the_flag) {
   }
 }
 
+// A save that has written the area is complete: a hangup right after it,
+// from "Save Area" (the saved row shown) or from the exit question (the
+// question about the check's errors that follows the save), finds nothing
+// unsaved, though the main menu's flag is not cleared yet. area.lst's
+// question comes before the files are written, as area.lst joins them.
+TEST_F(emergency_copy_test, nothing_is_written_once_the_save_is_done) {
+  // The question comes once per name in a run: a name of each case's own.
+  const struct {
+    const char *what;
+    bool from_exit;
+    const char *name;
+    int column, row;
+    const char *shown; // once the save is done
+  } cases[] = {
+      {"Save Area", false, "saved", 1, 25, " Saved saved.are"},
+      {"the exit question", true, "left", 21, 12, "   the Server. Exit(Y/N)?"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = c.name;
+    write_file(name + ".are", small_area);
+    write_file("area.lst", "other.are\n$\n");
+    load_and_leave();
+    replace_text(area.area_string, "Changed Before The Save");
+    ASSERT_TRUE(note_area_change("Edit Area Header"));
+    keep_unsaved_work_on_signals(area);
+    std::string line = "not asked";
+    when_shown(c.column, c.row, c.shown,
+               [&] { line = console_run_signal_ending(SIGHUP); });
+    // Not added to area.lst; the check after the save finds the server's
+    // own needs missing, and Exit goes anyway.
+    if (c.from_exit) {
+      leave("yny");
+    } else {
+      choose(lifecycle::save);
+      type("n");
+      leave("y");
+    }
+    run();
+    EXPECT_EQ(line, "");
+    EXPECT_FALSE(file_exists((name + ".SAV").c_str()));
+    EXPECT_NE(read_file(name + ".are").find("Changed Before The Save"),
+              std::string::npos);
+    console_set_signal_ending(nullptr);
+    area.close_area();
+    unlink((name + ".are").c_str());
+  }
+}
+
 TEST_F(emergency_copy_test, a_link_under_the_name_is_replaced_not_followed) {
   write_file("small.are", small_area);
   load_and_leave();
   ASSERT_EQ(symlink("small.are", "small.SAV"), 0);
-  unsaved_work = true;
+  change_the_area();
   keep_unsaved_work_on_signals(area);
   EXPECT_EQ(keep_unsaved_work(SIGHUP),
             "areaforge: unsaved work written to small.SAV");
@@ -279,7 +331,7 @@ TEST_F(emergency_copy_test, a_link_under_the_name_is_replaced_not_followed) {
 TEST_F(emergency_copy_test, a_copy_that_cannot_be_written_says_so) {
   write_file("small.are", small_area);
   load_and_leave();
-  unsaved_work = true;
+  change_the_area();
   keep_unsaved_work_on_signals(area);
   ASSERT_EQ(mkdir("small.SAV", 0755), 0);
   EXPECT_EQ(
@@ -367,8 +419,8 @@ TEST_F(emergency_copy_test, a_long_name_is_cut_to_fit_the_box) {
 TEST_F(emergency_copy_test, the_copy_reads_back_as_the_area) {
   write_file("small.are", small_area);
   load_and_leave();
+  change_the_area();
   const std::string rendered = lifecycle::rendering(area);
-  unsaved_work = true;
   keep_unsaved_work_on_signals(area);
   ASSERT_EQ(console_run_signal_ending(SIGHUP),
             "areaforge: unsaved work written to small.SAV");

@@ -12,8 +12,6 @@ namespace {
 using lifecycle::folder_entries;
 using lifecycle::small_area;
 
-const char *not_opened = "\n File Couldn't be Opened.  Not Saved.";
-
 class own_copies_test : public lifecycle_test {
 protected:
   bool is_regular(const char *name) {
@@ -93,7 +91,9 @@ TEST_F(own_copies_test, the_save_is_refused_when_the_copy_cannot_be_made) {
   type(" ");
   leave("n");
   run();
-  EXPECT_EQ(times_shown(not_opened), 1);
+  // The message names the copy that failed.
+  EXPECT_EQ(
+      times_shown("\n   CASTLE.TLV Cannot be Written.\n   Nothing Saved."), 1);
   EXPECT_EQ(read_file("castle.are"), small_area);
   EXPECT_TRUE(asked_to_save_on_exit()); // the work is not on the disk
 }

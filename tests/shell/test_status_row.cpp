@@ -342,22 +342,22 @@ TEST_F(status_row_test, exit_asks_about_the_errors_of_the_last_check) {
 }
 
 // The counts are those of the last check of the area as it stands: F2
-// after the world around it changed says what it finds now.
+// after the world around it changed says what it finds now. They are the
+// area's own; the errors of the rest of the world (here what the server's
+// code needs, said by area.lst) follow in dark grey.
 TEST_F(status_row_test, a_later_check_gives_the_row_its_counts) {
-  auto counts = [](const world_check_result &result) {
-    auto counted = [](int n, const char *one) {
-      return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
-    };
-    return "  " + counted(result.errors, "error") + ", " +
-           counted(result.warnings, "warning") + "  F2";
-  };
   write_file("A.ARE", rooms_into_nothing);
   write_file("area.lst", "A.ARE\n$\n");
   load_only_file();
   press({down, down, 13, down}); // saved, then the ordinary row
   run_until_waiting();
   world_check_result before = check_open_area("A.ARE");
-  EXPECT_EQ(headless_row_text(25), padded(" A.ARE  area 1" + counts(before)));
+  const std::string text = " A.ARE  area 1";
+  const std::string world = "  world: 22 errors";
+  EXPECT_EQ(headless_row_text(25),
+            padded(text + "  1 error, 2 warnings  F2" + world));
+  EXPECT_EQ(colours_at(15, 25, 43),
+            "77ccccccc77eeeeeeeeee7777" + std::string(world.size(), '8'));
   // Another file now defines room 999, and the exit leads somewhere.
   write_file("B.ARE", "#AREA {All} B~\n\n#ROOMS\n#999\nEnd~\nC.\n~\n0 0 "
                       "1\nD2\n~\n~\n0 0 100\nS\n#0\n\n#$\n");
@@ -367,7 +367,30 @@ TEST_F(status_row_test, a_later_check_gives_the_row_its_counts) {
   run_until_waiting();
   world_check_result now = check_open_area("A.ARE");
   ASSERT_EQ(now.errors, before.errors - 1);
-  EXPECT_EQ(headless_row_text(25), padded(" A.ARE  area 1" + counts(now)));
+  EXPECT_EQ(headless_row_text(25), padded(text + "  1 warning  F2" + world));
+}
+
+// The tail of the counts always shows whole: the file name gives way,
+// and what follows the name stays. Without findings of its own the area
+// still shows the world's errors.
+TEST_F(status_row_test, the_counts_always_show_whole) {
+  std::string long_name(70, 'n');
+  area.area_number = 42;
+  area.file_name = copy_text(long_name.c_str());
+  check_counts counts;
+  counts.errors = 2;
+  counts.world_errors = 1;
+  {
+    status_row row(area, false, &counts);
+    EXPECT_EQ(headless_row_text(25), " " + std::string(40, 'n') +
+                                         "  area 42  2 errors  F2  world: 1 "
+                                         "error");
+    EXPECT_EQ(colours_at(51, 25, 30), "77cccccccc7777" + std::string(16, '8'));
+  }
+  counts.errors = 0;
+  status_row row(area, false, &counts);
+  EXPECT_EQ(headless_row_text(25),
+            " " + std::string(50, 'n') + "  area 42  F2  world: 1 error");
 }
 
 } // namespace
