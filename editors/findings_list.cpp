@@ -81,11 +81,6 @@ bool open_record(area_class &area, const check_finding &finding) {
   return false;
 }
 
-bool same_finding(const check_finding &a, const check_finding &b) {
-  return a.file == b.file && a.line == b.line && a.record == b.record &&
-         a.message == b.message && a.error == b.error;
-}
-
 } // namespace
 
 const world_check_result &run_world_check(area_class &area) {
@@ -113,11 +108,11 @@ void forget_world_check() {
 // open area.
 std::string nothing_to_open(const area_class &area,
                             const check_finding &finding) {
-  if (area.is_open() && !finding.record.empty())
+  if (area.is_open() && finding.record >= 0)
     return "";
   if (finding.line > 0)
-    return "\n   That is in " + finding.file + ",\n   Line #" +
-           std::to_string(finding.line) + ".";
+    return "\n   That is in " + finding_file(kept_check, finding) +
+           ",\n   Line #" + std::to_string(finding.line) + ".";
   return "\n   No Record to Open.";
 }
 
@@ -144,7 +139,7 @@ void findings_list_screen(area_class &area) {
         if (why.empty())
           break;
         // Another file's: looked at, never changed.
-        if (!show_finding_read_only(finding))
+        if (!show_finding_read_only(kept_check, finding))
           util.message_box(why.c_str());
       }
     }
@@ -156,12 +151,14 @@ void findings_list_screen(area_class &area) {
       util.message_box("\n   No Record to Open.");
       continue;
     }
+    // The check the finding belongs to stays for the comparison below.
+    world_check_result before = std::move(kept_check);
     run_world_check(area);
     // The same finding when it is still there, else the one that took its
     // place.
     state.finding = -1;
     for (size_t i = 0; i < kept_check.findings.size(); i++)
-      if (same_finding(kept_check.findings[i], finding)) {
+      if (same_finding(kept_check, kept_check.findings[i], before, finding)) {
         state.finding = static_cast<int32_t>(i);
         break;
       }
