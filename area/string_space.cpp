@@ -122,19 +122,18 @@ void server_string_space::read(const char *bytes, size_t length,
   written = 0;
   overrun = false;
   uint32_t entry = none;
-  if (length > 0) {
+  if (length > 0 && memchr(bytes, '\r', length) == nullptr) {
+    entry = keep(bytes, length, line_break_after, may_hold_nul);
+  } else if (length > 0) {
     // Carriage returns never reach the block.
     std::string without;
-    if (memchr(bytes, '\r', length) != nullptr) {
-      without.reserve(length);
-      for (size_t i = 0; i < length; i++)
-        if (bytes[i] != '\r')
-          without.push_back(bytes[i]);
-      bytes = without.data();
-      length = without.size();
-    }
-    if (length > 0)
-      entry = keep(bytes, length, line_break_after, may_hold_nul);
+    without.reserve(length);
+    for (size_t i = 0; i < length; i++)
+      if (bytes[i] != '\r')
+        without.push_back(bytes[i]);
+    if (!without.empty())
+      entry = keep(without.data(), without.size(), line_break_after,
+                   may_hold_nul);
   }
   switch (what) {
   case text_span::kind::mobile_long:
@@ -161,6 +160,16 @@ void server_string_space::read(const char *bytes, size_t length,
   }
 }
 
+// The rest of a kept key against a text's: the same bytes, the line break
+// after them included.
+bool same_rest(const char *kept, size_t kept_length, const char *rest,
+               size_t rest_length, bool line_break_after) {
+  size_t extra = line_break_after ? 1 : 0;
+  return kept_length == rest_length + extra &&
+         memcmp(kept, rest, rest_length) == 0 &&
+         (extra == 0 || kept[rest_length] == '\n');
+}
+
 uint32_t server_string_space::keep(const char *bytes, size_t length,
                                    bool line_break_after, bool may_hold_nul) {
   size_t logical = length + (line_break_after ? 1 : 0);
@@ -174,26 +183,57 @@ uint32_t server_string_space::keep(const char *bytes, size_t length,
                                     (line_break_after ? 1 : 0));
     return stored;
   };
-  int64_t bucket = hash_buckets - 1;
-  if (pointer_size + static_cast<int64_t>(logical) < hash_buckets - 1)
-    bucket = std::min<int64_t>(hash_buckets - 1, pointer_size + stored_length());
   // The server compares the rest only up to its first NUL.
   key wanted;
-  wanted.bucket = static_cast<uint16_t>(bucket);
   wanted.first = bytes[0];
   wanted.rest = bytes + 1;
   wanted.rest_length = length - 1;
   wanted.line_break_after = line_break_after;
+  wanted.truncated = false;
   const void *nul =
       may_hold_nul ? memchr(wanted.rest, '\0', wanted.rest_length) : nullptr;
   if (nul != nullptr) {
     wanted.rest_length = static_cast<const char *>(nul) - wanted.rest;
     wanted.line_break_after = false;
+    wanted.truncated = true;
   }
-  uint64_t rest_hash = hash_text(wanted.rest, wanted.rest_length,
-                                 wanted.line_break_after);
-  wanted.hash = key_hash(rest_hash, wanted.first, wanted.bucket);
-  uint32_t found = find_group(wanted);
+  // A text met again (most texts of a large area are) is found among the
+  // keys met lately by its length and its first and last bytes, without
+  // its hash; equal bytes have an equal bucket.
+  size_t recent_slot = 0;
+  uint32_t found = none;
+  if (!wanted.truncated) {
+    unsigned char last = static_cast<unsigned char>(
+        wanted.line_break_after ? '\n'
+        : wanted.rest_length > 0 ? wanted.rest[wanted.rest_length - 1]
+                                 : wanted.first);
+    recent_slot = (wanted.rest_length * 0x9e37u ^
+                   static_cast<unsigned char>(wanted.first) * 31u ^
+                   last * 131u ^ (wanted.line_break_after ? 0x5bd1u : 0u)) %
+                  recent_slots;
+    uint32_t held = recent[recent_slot];
+    if (held != none) {
+      const key &of = groups[held].of;
+      if (!of.truncated && of.first == wanted.first &&
+          same_rest(of.rest, of.rest_length, wanted.rest, wanted.rest_length,
+                    wanted.line_break_after))
+        found = held;
+    }
+  }
+  uint64_t rest_hash = 0;
+  if (found == none) {
+    int64_t bucket = hash_buckets - 1;
+    if (pointer_size + static_cast<int64_t>(logical) < hash_buckets - 1)
+      bucket =
+          std::min<int64_t>(hash_buckets - 1, pointer_size + stored_length());
+    wanted.bucket = static_cast<uint16_t>(bucket);
+    rest_hash = hash_text(wanted.rest, wanted.rest_length,
+                          wanted.line_break_after);
+    wanted.hash = key_hash(rest_hash, wanted.first, wanted.bucket);
+    found = find_group(wanted);
+    if (found != none && !wanted.truncated)
+      recent[recent_slot] = found;
+  }
   // The text goes into the block as it is read, whether or not an equal
   // one is found.
   if (found == none || used_bytes + pointer_size +
@@ -204,6 +244,11 @@ uint32_t server_string_space::keep(const char *bytes, size_t length,
   }
   if (found != none && !groups[found].entries.empty())
     return groups[found].entries.back();
+  if (found != none) {
+    // An empty group: its key, hash and bucket as they were made.
+    wanted.bucket = groups[found].of.bucket;
+    rest_hash = groups[found].rest_hash;
+  }
   used_bytes += pointer_size + stored_length() + 1;
   rests.emplace_back(wanted.rest, wanted.rest_length);
   if (wanted.line_break_after)
@@ -213,13 +258,16 @@ uint32_t server_string_space::keep(const char *bytes, size_t length,
   made.bucket = wanted.bucket;
   made.rest = &rests.back();
   made.rest_hash = rest_hash;
+  made.truncated = wanted.truncated;
   wanted.rest = made.rest->data();
   wanted.rest_length = made.rest->size();
   wanted.line_break_after = false;
-  made.group = found != none ? found : group_for(wanted);
+  made.group = found != none ? found : group_for(wanted, rest_hash);
   entries.push_back(made);
   uint32_t index = static_cast<uint32_t>(entries.size() - 1);
   groups[made.group].entries.push_back(index);
+  if (!wanted.truncated)
+    recent[recent_slot] = made.group;
   return index;
 }
 
@@ -232,24 +280,23 @@ uint32_t server_string_space::find_group(const key &wanted) const {
     if (held == 0)
       return none;
     const key &of = groups[held - 1].of;
-    size_t extra = wanted.line_break_after ? 1 : 0;
     if (of.hash == wanted.hash && of.bucket == wanted.bucket &&
-        of.first == wanted.first &&
-        of.rest_length == wanted.rest_length + extra &&
-        memcmp(of.rest, wanted.rest, wanted.rest_length) == 0 &&
-        (extra == 0 || of.rest[wanted.rest_length] == '\n'))
+        of.first == wanted.first && of.truncated == wanted.truncated &&
+        same_rest(of.rest, of.rest_length, wanted.rest, wanted.rest_length,
+                  wanted.line_break_after))
       return held - 1;
   }
 }
 
 // The group of a key whose rest is kept for good; made when there is none.
-uint32_t server_string_space::group_for(const key &wanted) {
+uint32_t server_string_space::group_for(const key &wanted,
+                                        uint64_t rest_hash) {
   uint32_t found = find_group(wanted);
   if (found != none)
     return found;
   if ((groups.size() + 1) * 2 > table.size())
     grow_table();
-  groups.push_back(group{wanted, {}});
+  groups.push_back(group{wanted, rest_hash, {}});
   size_t mask = table.size() - 1;
   size_t slot = wanted.hash & mask;
   while (table[slot] != 0)
@@ -292,9 +339,10 @@ void server_string_space::change_first_letter(uint32_t index, bool to_upper) {
   moved.rest = changing.rest->data();
   moved.rest_length = changing.rest->size();
   moved.line_break_after = false;
+  moved.truncated = changing.truncated;
   moved.hash = key_hash(changing.rest_hash, changed, changing.bucket);
   changing.first = changed;
-  changing.group = group_for(moved);
+  changing.group = group_for(moved, changing.rest_hash);
   std::vector<uint32_t> &new_list = groups[changing.group].entries;
   new_list.insert(std::lower_bound(new_list.begin(), new_list.end(), index),
                   index);

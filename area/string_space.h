@@ -63,23 +63,27 @@ private:
     const char *rest;
     size_t rest_length;
     bool line_break_after; // the rest ends in one more "\n"
+    bool truncated;        // the rest ends at a NUL of the text
   };
   struct group { // the entries of one key, oldest first
     key of;
+    uint64_t rest_hash;
     std::vector<uint32_t> entries;
   };
   struct entry {
     char first;
     uint16_t bucket;
+    bool truncated;
     const std::string *rest; // its own copy
     uint64_t rest_hash;
     uint32_t group;
   };
+  static constexpr size_t recent_slots = 1024;
 
   uint32_t keep(const char *bytes, size_t length, bool line_break_after,
                 bool may_hold_nul);
   uint32_t find_group(const key &wanted) const;
-  uint32_t group_for(const key &wanted);
+  uint32_t group_for(const key &wanted, uint64_t rest_hash);
   void grow_table();
   void change_first_letter(uint32_t entry, bool to_upper);
 
@@ -91,6 +95,9 @@ private:
   std::deque<std::string> rests;
   std::vector<group> groups;
   std::vector<uint32_t> table; // open addressing: a group + 1, 0 empty
+  // The group of a key met lately, by a slot of its length and its first
+  // and last bytes.
+  std::vector<uint32_t> recent = std::vector<uint32_t>(recent_slots, none);
   // The entries of the record being read whose first letters change.
   uint32_t mobile_long = none;
   uint32_t object_short = none;

@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "area/area_class.h"
 #include "area/area_file.h"
 #include "area/lifecycle.h"
 #include "area/world.h"
-#include "area/records.h"
 #include "area/world_check.h"
 #include "bench/generated_area.h"
 #include "editors/findings_rows.h"
@@ -135,26 +135,3 @@ BENCHMARK(findings_list_rows)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-namespace {
-void walk_lists_probe(benchmark::State &state) {
-  saved_area saved(state);
-  bool interleaved = state.range(1) != 0;
-  for (auto _ : state) {
-    size_t sum = 0;
-    if (!interleaved) {
-      for (mob_class *m = mob_list; m; m = m->next) sum += m->vnum;
-      for (obj_class *o = obj_list; o; o = o->next) sum += o->vnum;
-      for (room_class *r = room_list; r; r = r->next) sum += r->vnum;
-    } else {
-      mob_class *m = mob_list; obj_class *o = obj_list; room_class *r = room_list;
-      while (m || o || r) {
-        if (m) { sum += m->vnum; m = m->next; }
-        if (o) { sum += o->vnum; o = o->next; }
-        if (r) { sum += r->vnum; r = r->next; }
-      }
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-}
-BENCHMARK(walk_lists_probe)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
-}
