@@ -268,36 +268,36 @@ struct room_facts {
 
 // What the checks read of an entry of a file's log: for a file read from
 // disk, its read_entry; for the open area, what the writer would write.
+// Small, as a large area has a hundred thousand of them.
 struct check_entry {
   read_entry::kind what = read_entry::kind::block;
   char letter = 0; // a special line's first letter
   bool at_end = false;
   int16_t vnum = 0;
   int32_t line = 0;
-  int64_t vnum_written = 0;
-  void *record = nullptr;
-  const char *word = ""; // a block's or a special function's name
-  const int32_t *exit_lines = nullptr;
-  uint32_t facts = 0; // among its file's facts of its kind
+  uint32_t facts = 0;         // among its file's facts of its kind
+  uint32_t read = UINT32_MAX; // its entry in the log of a file on disk
+  // The record; for a block or a special line its name.
+  const void *pointer = nullptr;
 
-  mob_class *mobile() const {
-    return what == read_entry::kind::mobile ? static_cast<mob_class *>(record)
-                                            : nullptr;
-  }
-  obj_class *object() const {
-    return what == read_entry::kind::object ? static_cast<obj_class *>(record)
-                                            : nullptr;
-  }
-  room_class *room() const {
-    return what == read_entry::kind::room ? static_cast<room_class *>(record)
-                                          : nullptr;
-  }
+  mob_class *mobile() const { return as<mob_class>(read_entry::kind::mobile); }
+  obj_class *object() const { return as<obj_class>(read_entry::kind::object); }
+  room_class *room() const { return as<room_class>(read_entry::kind::room); }
   reset_class *reset() const {
-    return what == read_entry::kind::reset ? static_cast<reset_class *>(record)
-                                           : nullptr;
+    return as<reset_class>(read_entry::kind::reset);
   }
-  int32_t exit_line(int d) const {
-    return exit_lines != nullptr ? exit_lines[d] : 0;
+  const char *word() const {
+    return (what == read_entry::kind::block ||
+            what == read_entry::kind::special) &&
+                   pointer != nullptr
+               ? static_cast<const char *>(pointer)
+               : "";
+  }
+
+private:
+  template <typename record> record *as(read_entry::kind kind) const {
+    return what == kind ? static_cast<record *>(const_cast<void *>(pointer))
+                        : nullptr;
   }
 };
 
@@ -365,6 +365,17 @@ struct world_file {
   area_class *header = nullptr;
   uint32_t index = 0; // among the findings' file names
 
+  // A record's vnum as the file writes it; the open area's are its own.
+  int64_t vnum_written(const check_entry &entry) const {
+    return entry.read != UINT32_MAX ? source->log.entries[entry.read].vnum_written
+                                    : entry.vnum;
+  }
+  // The line of a room's exit in its file; 0 for the open area's.
+  int32_t exit_line(const check_entry &entry, int d) const {
+    return entry.read != UINT32_MAX
+               ? source->log.entries[entry.read].exit_lines[d]
+               : 0;
+  }
   const mobile_facts &facts_of_mobile(const check_entry &entry) const {
     return mobiles[entry.facts];
   }
@@ -410,25 +421,24 @@ void take_entries(world_file &file) {
     entry.at_end = read.at_end;
     entry.vnum = read.vnum;
     entry.line = read.line;
-    entry.vnum_written = read.vnum_written;
+    entry.read = static_cast<uint32_t>(i);
     switch (read.what) {
     case read_entry::kind::mobile:
-      entry.record = read.mobile;
+      entry.pointer = read.mobile;
       break;
     case read_entry::kind::object:
-      entry.record = read.object;
+      entry.pointer = read.object;
       break;
     case read_entry::kind::room:
-      entry.record = read.room;
+      entry.pointer = read.room;
       break;
     case read_entry::kind::reset:
-      entry.record = read.reset;
+      entry.pointer = read.reset;
       break;
     default:
+      entry.pointer = read.word.c_str();
       break;
     }
-    entry.word = read.word.c_str();
-    entry.exit_lines = read.exit_lines;
     file.take_facts(entry);
   }
 }
@@ -436,32 +446,32 @@ void take_entries(world_file &file) {
 // Where a vnum was first defined: its file and its place in that file's
 // log. The server resolves a reference while it reads, so a record counts
 // only when it comes before the reference.
-template <typename record> struct definition {
-  record *first = nullptr;
-  uint32_t file = 0;
+struct definition {
+  uint32_t file_after = 0; // the file + 1; 0: not defined
   uint32_t entry = 0;
   int32_t line = 0;
+  bool present() const { return file_after != 0; }
+  uint32_t file() const { return file_after - 1; }
 };
 
 // Zeroed by the system as it is first touched: a world whose vnums lie
 // close together touches a few pages of it.
-template <typename record> class vnum_table {
+class vnum_table {
 public:
   vnum_table()
-      : slots(static_cast<definition<record> *>(
-            calloc(65536, sizeof(definition<record>)))) {
+      : slots(static_cast<definition *>(calloc(65536, sizeof(definition)))) {
     if (slots == nullptr)
       throw std::bad_alloc();
   }
   ~vnum_table() { free(slots); }
   vnum_table(const vnum_table &) = delete;
   vnum_table &operator=(const vnum_table &) = delete;
-  definition<record> &operator[](int16_t vnum) {
+  definition &operator[](int16_t vnum) {
     return slots[static_cast<uint16_t>(vnum)];
   }
 
 private:
-  definition<record> *slots;
+  definition *slots;
 };
 
 using vnum_set = std::bitset<65536>;
@@ -683,9 +693,7 @@ public:
 private:
   std::vector<world_file> &files;
   finding_list &found;
-  vnum_table<mob_class> mobiles;
-  vnum_table<obj_class> objects;
-  vnum_table<room_class> rooms;
+  vnum_table mobiles, objects, rooms;
   bool area_seen = false;
   vnum_set mobile_loaded, object_loaded;
   // A P reset fills only the newest copy of its container in the world,
@@ -703,8 +711,8 @@ private:
   std::map<int16_t, std::string> specials; // by mobile, in small letters
 
   // The facts of the room a definition names.
-  const room_facts &room_of(const definition<room_class> &known) const {
-    const world_file &file = files[known.file];
+  const room_facts &room_of(const definition &known) const {
+    const world_file &file = files[known.file()];
     return file.facts_of_room(file.entries[known.entry]);
   }
 
@@ -712,21 +720,19 @@ private:
     return pack(files[file].index, static_cast<uint32_t>(line));
   }
 
-  template <typename record>
-  void define(vnum_table<record> &table, const char *kind, record *made,
-              size_t f, size_t e) {
+  void define(vnum_table &table, const char *kind, size_t f, size_t e) {
     const check_entry &entry = files[f].entries[e];
-    definition<record> &known = table[entry.vnum];
-    if (known.first != nullptr) {
+    definition &known = table[entry.vnum];
+    if (known.present()) {
       add(files[f], entry.line, true,
           message("%s %n is defined twice; first at %p")
               .s(kind)
               .n(entry.vnum)
-              .packed(place(known.file, known.line)));
+              .packed(place(known.file(), known.line)));
       return;
     }
-    known = definition<record>{made, static_cast<uint32_t>(f),
-                               static_cast<uint32_t>(e), entry.line};
+    known = definition{static_cast<uint32_t>(f + 1), static_cast<uint32_t>(e),
+                       entry.line};
   }
 
   void define_records(size_t f, const known_names &known) {
@@ -735,24 +741,24 @@ private:
       const check_entry &entry = file.entries[e];
       switch (entry.what) {
       case read_entry::kind::block:
-        if (strcmp(entry.word, "AREA") == 0)
+        if (strcmp(entry.word(), "AREA") == 0)
           area_seen = true;
-        else if (!area_seen && strcmp(entry.word, "ROOMS") == 0)
+        else if (!area_seen && strcmp(entry.word(), "ROOMS") == 0)
           add(file, entry.line, true,
               message("#ROOMS comes before any #AREA of the world"));
-        else if (!area_seen && strcmp(entry.word, "RESETS") == 0)
+        else if (!area_seen && strcmp(entry.word(), "RESETS") == 0)
           add(file, entry.line, true,
               message("#RESETS comes before any #AREA of the world"));
         // The server reads on past the end of the file for the blank
         // that would end the word, and its report of that never ends.
-        if (strcmp(entry.word, "$") == 0 && entry.at_end)
+        if (strcmp(entry.word(), "$") == 0 && entry.at_end)
           add(file, entry.line, true,
               message("nothing follows \"#$\", not even a line break: the "
                       "server's boot hangs"));
         break;
       case read_entry::kind::mobile:
         check_vnum(file, entry, "mobile");
-        define(mobiles, "mobile", entry.mobile(), f, e);
+        define(mobiles, "mobile", f, e);
         check_dice(file, entry, "hit", file.facts_of_mobile(entry).hit_dice,
                    file.facts_of_mobile(entry).hit_reads);
         check_dice(file, entry, "damage",
@@ -761,12 +767,12 @@ private:
         break;
       case read_entry::kind::object:
         check_vnum(file, entry, "object");
-        define(objects, "object", entry.object(), f, e);
+        define(objects, "object", f, e);
         check_spells(file, entry, known);
         break;
       case read_entry::kind::room:
         check_vnum(file, entry, "room");
-        define(rooms, "room", entry.room(), f, e);
+        define(rooms, "room", f, e);
         break;
       default:
         break;
@@ -779,11 +785,12 @@ private:
   // lands outside them.
   void check_vnum(const world_file &file, const check_entry &entry,
                   const char *kind) {
-    if (entry.vnum_written >= 1 && entry.vnum_written <= 32767)
+    int64_t written = file.vnum_written(entry);
+    if (written >= 1 && written <= 32767)
       return;
     message said("%s vnum %n is outside 1 to 32767");
-    said.s(kind).n(entry.vnum_written);
-    if (entry.vnum_written != entry.vnum)
+    said.s(kind).n(written);
+    if (written != entry.vnum)
       said.then(": the server reads it as %n").n(entry.vnum);
     add(file, entry.line, true, said);
   }
@@ -819,24 +826,22 @@ private:
   }
 
   // Whether the definition comes before the entry in the server's reading.
-  template <typename record>
-  static bool before(const definition<record> &known, size_t f, size_t e) {
-    return known.first != nullptr &&
-           (known.file < f || (known.file == f && known.entry < e));
+  static bool before(const definition &known, size_t f, size_t e) {
+    return known.present() &&
+           (known.file() < f || (known.file() == f && known.entry < e));
   }
 
   // Reports a reference the server cannot resolve at this point; true
   // when it can. what names the reference.
-  template <typename record>
-  bool need(vnum_table<record> &table, int16_t vnum, size_t f, size_t e,
+  bool need(vnum_table &table, int16_t vnum, size_t f, size_t e,
             message what) {
-    definition<record> &known = table[vnum];
+    definition &known = table[vnum];
     if (before(known, f, e))
       return true;
     what.then(", which no earlier file defines");
-    if (known.first != nullptr)
+    if (known.present())
       what.then(" (it comes later, at %p)")
-          .packed(place(known.file, known.line));
+          .packed(place(known.file(), known.line));
     add(files[f], files[f].entries[e].line, true, what);
     return false;
   }
@@ -975,7 +980,7 @@ private:
               .n(entry.letter));
       return;
     }
-    size_t length = strlen(entry.word);
+    size_t length = strlen(entry.word());
     if (length >= server_word_limit) {
       // Its mobile is looked up first, its name read after.
       need(mobiles, entry.vnum, f, e,
@@ -988,13 +993,13 @@ private:
     bool found_mobile =
         need(mobiles, entry.vnum, f, e,
              message("special function %t names mobile %n")
-                 .packed(found.text(entry.word))
+                 .packed(found.text(entry.word()))
                  .n(entry.vnum));
-    std::string name = lower_case(entry.word);
+    std::string name = lower_case(entry.word());
     if (known.have_specials && known.specials.count(name) == 0)
       add(files[f], entry.line, true,
           message("special function %t is not in SPECFUNS.LST")
-              .packed(found.text(entry.word)));
+              .packed(found.text(entry.word())));
     if (!found_mobile)
       return;
     if (has_special.test(slot(entry.vnum)))
@@ -1029,15 +1034,15 @@ private:
         break;
       case server_need::kind::object:
         object_loaded.set(slot(need.vnum));
-        present = objects[need.vnum].first != nullptr;
+        present = objects[need.vnum].present();
         break;
       case server_need::kind::mobile:
         mobile_loaded.set(slot(need.vnum));
-        present = mobiles[need.vnum].first != nullptr;
+        present = mobiles[need.vnum].present();
         break;
       case server_need::kind::room:
         reached.set(slot(need.vnum));
-        present = rooms[need.vnum].first != nullptr;
+        present = rooms[need.vnum].present();
         break;
       }
       if (report_needs && !present)
@@ -1069,8 +1074,7 @@ private:
     vnum_set reached;
     judge_server_needs(report_needs, reached);
     for (const auto &room : rooms_in_hash_order())
-      judge_exits(files[room.first], files[room.first].entries[room.second],
-                  reached);
+      judge_exits(room.first, room.second, reached);
     for (world_file &file : files) {
       for (const check_entry &entry : file.entries) {
         if (entry.what == read_entry::kind::room &&
@@ -1091,20 +1095,21 @@ private:
             message("shop keeper %n is loaded by no reset").n(shop.keeper));
   }
 
-  void judge_exits(const world_file &file, const check_entry &entry,
-                   vnum_set &reached) {
+  void judge_exits(size_t f, size_t e, vnum_set &reached) {
+    const world_file &file = files[f];
+    const check_entry &entry = file.entries[e];
     const room_facts &room = file.facts_of_room(entry);
     for (int d = 0; d < 6; d++) {
       const exit_facts &exit = room.exits[d];
       if (!exit.written)
         continue;
       int32_t line =
-          entry.exit_line(d) != 0 ? entry.exit_line(d) : entry.line;
+          file.exit_line(entry, d) != 0 ? file.exit_line(entry, d) : entry.line;
       const char *direction_name = direction_names[d];
       const int8_t direction = static_cast<int8_t>(d);
       if (exit.to_room > 0) {
-        const definition<room_class> &to = rooms[exit.to_room];
-        if (to.first == nullptr) {
+        const definition &to = rooms[exit.to_room];
+        if (!to.present()) {
           found
               .add(stage::exits, file.order, file.index, line,
                    message("exit %s of room %n leads to room %n, which no file "
@@ -1136,11 +1141,11 @@ private:
                 .n(entry.vnum))
             .direction = direction;
       // A closed door is walked through from the side that has none.
-      const definition<room_class> *beyond =
-          exit.to_room > 0 && rooms[exit.to_room].first != nullptr
+      const definition *beyond =
+          exit.to_room > 0 && rooms[exit.to_room].present()
               ? &rooms[exit.to_room]
               : nullptr;
-      if (beyond != nullptr && beyond->first != entry.room()) {
+      if (beyond != nullptr && (beyond->file() != f || beyond->entry != e)) {
         const exit_facts &back = room_of(*beyond).exits[reverse_direction[d]];
         if (back.to_room == entry.vnum && !back.door)
           add(file, line, false,
@@ -1433,41 +1438,18 @@ private:
   std::string bytes;
 };
 
-// The records of a list gathered, each list walked beside the others: the
-// walks wait on memory each in turn instead of one after the other.
-void gather_records(std::vector<mob_class *> &mobiles,
-                    std::vector<obj_class *> &objects,
-                    std::vector<room_class *> &rooms) {
-  mob_class *mob = mob_list;
-  obj_class *obj = obj_list;
-  room_class *room = room_list;
-  while (mob != nullptr || obj != nullptr || room != nullptr) {
-    if (mob != nullptr) {
-      mobiles.push_back(mob);
-      mob = mob->next;
-    }
-    if (obj != nullptr) {
-      objects.push_back(obj);
-      obj = obj->next;
-    }
-    if (room != nullptr) {
-      rooms.push_back(room);
-      room = room->next;
-    }
-  }
-}
-
-// Asks the memory ahead for a record and, a few records later, for the
-// texts it points to, so that the walk over a long list rarely waits.
-const size_t record_ahead = 16, texts_ahead = 6;
+// Asks the memory ahead for the record after the next one and for the
+// texts of the next one, so that the walk over a long list, whose records
+// lie scattered in memory, rarely waits.
 
 void fetch(const void *p) {
   if (p != nullptr)
     __builtin_prefetch(p);
 }
 void fetch_record(const void *record, size_t size) {
-  for (size_t at = 0; at < size; at += 64)
-    fetch(static_cast<const char *>(record) + at);
+  if (record != nullptr)
+    for (size_t at = 0; at < size; at += 64)
+      fetch(static_cast<const char *>(record) + at);
 }
 void fetch_texts(const mob_class &mob) {
   fetch(mob.names);
@@ -1496,14 +1478,15 @@ void fetch_texts(const room_class &room) {
 }
 
 template <typename record, typename each>
-void walk_ahead(const std::vector<record *> &records, each &&visit) {
-  size_t n = records.size();
-  for (size_t i = 0; i < n; i++) {
-    if (i + record_ahead < n)
-      fetch_record(records[i + record_ahead], sizeof(record));
-    if (i + texts_ahead < n)
-      fetch_texts(*records[i + texts_ahead]);
-    visit(*records[i]);
+void walk_ahead(record *head, each &&visit) {
+  if (head != nullptr && head->next != nullptr)
+    fetch_record(head->next, sizeof(record));
+  for (record *at = head; at != nullptr; at = at->next) {
+    if (record *next = at->next) {
+      fetch_record(next->next, sizeof(record));
+      fetch_texts(*next);
+    }
+    visit(*at);
   }
 }
 
@@ -1519,18 +1502,16 @@ void log_open_area(world_file &file, text_checker &texts) {
   file.read = true;
   file.entries.clear();
   file.records.clear();
-  std::vector<mob_class *> mobiles;
-  std::vector<obj_class *> objects;
-  std::vector<room_class *> rooms;
-  gather_records(mobiles, objects, rooms);
   std::vector<reset_class *> resets = resets_in_written_order();
-  size_t count = 9 + mobiles.size() + objects.size() + rooms.size() +
-                 resets.size();
-  file.entries.reserve(count);
-  file.records.reserve(count);
-  file.mobiles.reserve(mobiles.size());
-  file.objects.reserve(objects.size());
-  file.rooms.reserve(rooms.size());
+  // The last walk's sizes: grown a little at a time, vectors of a large
+  // area would take their memory again and again.
+  static size_t last_entries = 0, last_mobiles = 0, last_objects = 0,
+                last_rooms = 0;
+  file.entries.reserve(last_entries);
+  file.records.reserve(last_entries);
+  file.mobiles.reserve(last_mobiles);
+  file.objects.reserve(last_objects);
+  file.rooms.reserve(last_rooms);
   bool from_records = !check_texts_by_writing;
   for (help_class *help = help_list; help != nullptr && from_records;
        help = help->next)
@@ -1543,8 +1524,7 @@ void log_open_area(world_file &file, text_checker &texts) {
     check_entry &entry = file.entries.back();
     entry.what = what;
     entry.vnum = vnum;
-    entry.vnum_written = vnum;
-    entry.record = record;
+    entry.pointer = record;
     entry.line = static_cast<int32_t>(file.records.size());
     return entry;
   };
@@ -1559,7 +1539,7 @@ void log_open_area(world_file &file, text_checker &texts) {
     record.what = checked_record::kind::block;
     record.block = which;
     check_entry &entry = note(read_entry::kind::block, 0, nullptr, record);
-    entry.word = block_words[which];
+    entry.pointer = block_words[which];
     return entry.line;
   };
   // Texts count until the server's string space stops; help keywords
@@ -1596,7 +1576,7 @@ void log_open_area(world_file &file, text_checker &texts) {
   std::vector<int16_t> shops;
   std::vector<line_of_mobile> specials;
   block(mobiles_block);
-  walk_ahead(mobiles, [&](mob_class &mob) {
+  walk_ahead(mob_list, [&](mob_class &mob) {
     check_entry &entry = note(read_entry::kind::mobile, mob.vnum, &mob,
                               named(checked_record::kind::mobile, mob.vnum));
     file.take_facts(entry);
@@ -1613,7 +1593,7 @@ void log_open_area(world_file &file, text_checker &texts) {
       specials.push_back(line_of_mobile{mob.vnum, mob.special_function});
   });
   block(objects_block);
-  walk_ahead(objects, [&](obj_class &obj) {
+  walk_ahead(obj_list, [&](obj_class &obj) {
     check_entry &entry = note(read_entry::kind::object, obj.vnum, &obj,
                               named(checked_record::kind::object, obj.vnum));
     file.take_facts(entry);
@@ -1628,7 +1608,7 @@ void log_open_area(world_file &file, text_checker &texts) {
     extras(obj.extra_descriptions, entry.line);
   });
   block(rooms_block);
-  walk_ahead(rooms, [&](room_class &room) {
+  walk_ahead(room_list, [&](room_class &room) {
     check_entry &entry = note(read_entry::kind::room, room.vnum, &room,
                               named(checked_record::kind::room, room.vnum));
     file.take_facts(entry);
@@ -1664,7 +1644,7 @@ void log_open_area(world_file &file, text_checker &texts) {
         note(read_entry::kind::special, vnum, nullptr,
              named(checked_record::kind::special, vnum));
     entry.letter = 'M';
-    entry.word = text_or_empty(name);
+    entry.pointer = text_or_empty(name);
   };
   for (const line_of_mobile &mobile : specials)
     special(mobile.vnum, mobile.special);
@@ -1674,6 +1654,10 @@ void log_open_area(world_file &file, text_checker &texts) {
   // Looked at, never given back: the records stay the open area's.
   file.helps = help_list;
   file.texts_from_records = from_records;
+  last_entries = file.entries.size();
+  last_mobiles = file.mobiles.size();
+  last_objects = file.objects.size();
+  last_rooms = file.rooms.size();
 }
 
 // The open area as the server would read it once saved: the writer's

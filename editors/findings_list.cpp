@@ -8,6 +8,7 @@
 
 #include "area/records.h"
 #include "area/undo_history.h"
+#include "console/memory_return.h"
 #include "editors/finding_view.h"
 #include "editors/findings_window.h"
 #include "editors/record_lists.h"
@@ -116,7 +117,9 @@ std::string nothing_to_open(const area_class &area,
   return "\n   No Record to Open.";
 }
 
-void findings_list_screen(area_class &area) {
+namespace {
+
+void run_findings_list(area_class &area) {
   util_class util;
   run_world_check(area);
   findings_list_state state;
@@ -163,4 +166,11 @@ void findings_list_screen(area_class &area) {
         break;
       }
   }
+}
+
+} // namespace
+
+void findings_list_screen(area_class &area) {
+  run_findings_list(area);
+  give_memory_back();
 }

@@ -139,9 +139,15 @@ class terminal:
         self.writes.forget()
         started = self.started = time.monotonic()
         os.write(self.fd, keys)
-        ready, _, _ = select.select([self.fd], [], [], 1.0)
-        if not ready:
-            return None
+        # The writes into files come before the redraw, as they are made.
+        while True:
+            left = started + 1.0 - time.monotonic()
+            ready, _, _ = select.select(self.watched(), [], [], max(0, left))
+            if not ready:
+                return None
+            if self.fd in ready:
+                break
+            self.writes.take(time.monotonic())
         output = b""
         marked = None
         last = time.monotonic()
