@@ -127,14 +127,14 @@ enum class phase : uint8_t {
   folder,  // area.lst and the folder, after the files
 };
 
-struct staged_finding {
-  check_finding finding;
-  stage when;
-  phase part;
-};
-
 class finding_list {
 public:
+  // Made with room for as many findings as the last check had: added one
+  // at a time, a large area's would take their memory again and again.
+  finding_list() {
+    list.reserve(last_count);
+    stages.reserve(last_count);
+  }
   // The file's place among the names the findings give; records is where
   // the open area's records begin when the file is the open area in
   // memory.
@@ -165,15 +165,14 @@ public:
   check_finding &add(stage when, size_t order, uint32_t file, int32_t line,
                      const message &said) {
     list.emplace_back();
-    staged_finding &staged = list.back();
-    staged.when = when;
-    staged.part = part;
-    staged.finding.file = file;
-    staged.finding.line = line;
-    staged.finding.error = when != stage::warning;
-    staged.finding.order = order;
-    staged.finding.message = said.done();
-    return staged.finding;
+    stages.push_back(staged{when, part});
+    check_finding &finding = list.back();
+    finding.file = file;
+    finding.line = line;
+    finding.error = when != stage::warning;
+    finding.order = order;
+    finding.message = said.done();
+    return finding;
   }
   check_finding &add(stage when, size_t order, const std::string &file,
                      int32_t line, const message &said) {
@@ -183,15 +182,19 @@ public:
   void now_in(phase next) { part = next; }
   // Forgets what a part found.
   void drop(phase gone) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [gone](const staged_finding &staged) {
-                                return staged.part == gone;
-                              }),
-               list.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); i++)
+      if (stages[i].part != gone) {
+        list[kept] = list[i];
+        stages[kept] = stages[i];
+        kept++;
+      }
+    list.resize(kept);
+    stages.resize(kept);
   }
   // The errors as the server meets them, then the warnings.
   void hand_over(world_check_result &result, int files) {
-    // Sorted by small keys, then taken over in their order.
+    // Sorted by small keys, then put in their order where they stand.
     struct sort_key {
       stage when;
       phase part;
@@ -201,11 +204,11 @@ public:
     };
     std::vector<sort_key> keys(list.size());
     for (size_t i = 0; i < list.size(); i++) {
-      const staged_finding &staged = list[i];
-      bool in_order = staged.when == stage::exits || staged.when == stage::needs;
-      keys[i] = sort_key{staged.when, staged.part, static_cast<uint32_t>(i),
-                         in_order ? 0 : staged.finding.order,
-                         in_order ? 0 : staged.finding.line};
+      const staged &at = stages[i];
+      bool in_order = at.when == stage::exits || at.when == stage::needs;
+      keys[i] = sort_key{at.when, at.part, static_cast<uint32_t>(i),
+                         in_order ? 0 : list[i].order,
+                         in_order ? 0 : list[i].line};
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const sort_key &a, const sort_key &b) {
@@ -217,16 +220,33 @@ public:
                          return a.line < b.line;
                        return a.part < b.part;
                      });
-    result.findings.clear();
-    result.findings.reserve(list.size());
+    // Each cycle of the order is followed once: position i takes the
+    // finding that stood at keys[i].index.
+    for (size_t start = 0; start < keys.size(); start++) {
+      if (keys[start].index == start ||
+          keys[start].index == UINT32_MAX)
+        continue;
+      check_finding held = list[start];
+      size_t at = start;
+      for (;;) {
+        size_t from = keys[at].index;
+        keys[at].index = UINT32_MAX;
+        if (from == start) {
+          list[at] = held;
+          break;
+        }
+        list[at] = list[from];
+        at = from;
+      }
+    }
     result.errors = 0;
     result.warnings = 0;
-    for (const sort_key &key : keys) {
-      const check_finding &finding = list[key.index].finding;
+    for (const check_finding &finding : list)
       (finding.error ? result.errors : result.warnings)++;
-      result.findings.push_back(finding);
-    }
-    std::vector<staged_finding>().swap(list);
+    last_count = list.size();
+    result.findings = std::move(list);
+    list = std::vector<check_finding>();
+    std::vector<staged>().swap(stages);
     result.files = files;
     result.file_names = std::move(names);
     result.texts = std::move(texts);
@@ -235,12 +255,20 @@ public:
   }
 
 private:
-  std::vector<staged_finding> list;
+  struct staged {
+    stage when;
+    phase part;
+  };
+  static size_t last_count;
+  std::vector<check_finding> list;
+  std::vector<staged> stages;
   phase part = phase::listing;
   std::vector<checked_file> names;
   size_t last_file = SIZE_MAX;
   std::string texts;
 };
+
+size_t finding_list::last_count = 0;
 
 // What the checks need of a record, taken from it once: a check of a
 // large area then walks these instead of records scattered in memory.

@@ -97,6 +97,10 @@ void console_before_next_wait(void (*action)());
 // Shows the screen as drawn now, without waiting for a key: before work
 // whose result is drawn after it.
 void console_show();
+// Runs the action once, when the next key is waited for, after the screen
+// as drawn has been shown (and after an action of console_before_next_wait):
+// housekeeping that must not hold a key's answer back.
+void console_after_next_show(void (*action)());
 
 // Reads a line with echo at the cursor: printable keys are shown and kept
 // (at most max_length), Backspace removes the last one, Enter ends the line

@@ -5,6 +5,10 @@
 #ifndef AREAFORGE_MEMORY_RETURN_H
 #define AREAFORGE_MEMORY_RETURN_H
 
+// At once.
 void give_memory_back();
+// Once the screen that follows has been shown, so that the key which
+// closed the check or the list is answered first.
+void give_memory_back_soon();
 
 #endif

@@ -22,6 +22,7 @@ bool word_wrap = false;
 finished_row_keeper row_keeper = nullptr;
 void (*next_key_action)() = nullptr;
 void (*before_wait_action)() = nullptr;
+void (*after_show_action)() = nullptr;
 
 bool keep_transcript = false;
 std::string transcript;
@@ -269,6 +270,12 @@ int console_get_key() {
     backend_show();
     action();
   }
+  if (after_show_action != nullptr) {
+    void (*action)() = after_show_action;
+    after_show_action = nullptr;
+    backend_show();
+    action();
+  }
   int key = backend_read_key();
   if (next_key_action != nullptr) {
     void (*action)() = next_key_action;
@@ -284,6 +291,10 @@ int console_get_key() {
 
 void console_show() {
   backend_show();
+}
+
+void console_after_next_show(void (*action)()) {
+  after_show_action = action;
 }
 
 void console_drop_pending_scan() {
@@ -368,4 +379,5 @@ void console_reset_state() {
   row_keeper = nullptr;
   next_key_action = nullptr;
   before_wait_action = nullptr;
+  after_show_action = nullptr;
 }

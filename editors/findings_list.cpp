@@ -172,5 +172,5 @@ void run_findings_list(area_class &area) {
 
 void findings_list_screen(area_class &area) {
   run_findings_list(area);
-  give_memory_back();
+  give_memory_back_soon();
 }

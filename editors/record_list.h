@@ -210,7 +210,7 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
     }
     if (result == -1) {
       std::string().swap(rows);
-      give_memory_back();
+      give_memory_back_soon();
       return;
     }
     if (result == menu_check_key || result == menu_undo_key ||

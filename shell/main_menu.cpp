@@ -50,7 +50,7 @@ check_counts counts_of(const world_check_result &result,
 void check_saved_area(area_class &area) {
   saved_counts = counts_of(run_world_check(area), area);
   counts_valid = true;
-  give_memory_back();
+  give_memory_back_soon();
 }
 
 // What an undo or redo did stands over the status row until the next key.
