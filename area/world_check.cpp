@@ -1520,19 +1520,26 @@ void fetch_texts(const room_class &room) {
   // only asked for, never read.
   uintptr_t description = reinterpret_cast<uintptr_t>(room.description);
   if (description != 0)
-    for (uintptr_t line = 0; line < 8; line++)
+    for (uintptr_t line = 0; line < 4; line++)
       fetch(reinterpret_cast<const void *>(description + 64 * line));
   fetch(room.extra_descriptions);
 }
 
 template <typename record, typename each>
 void walk_ahead(record *head, each &&visit) {
-  if (head != nullptr && head->next != nullptr)
-    fetch_record(head->next, sizeof(record));
+  // A scout goes a few records ahead: the record after it is asked for,
+  // and the texts of the one it stands on.
+  const int ahead = 6;
+  record *scout = head;
+  for (int i = 0; i < ahead && scout != nullptr; i++) {
+    fetch_record(scout, sizeof(record));
+    scout = scout->next;
+  }
   for (record *at = head; at != nullptr; at = at->next) {
-    if (record *next = at->next) {
-      fetch_record(next->next, sizeof(record));
-      fetch_texts(*next);
+    if (scout != nullptr) {
+      fetch_record(scout->next, sizeof(record));
+      fetch_texts(*scout);
+      scout = scout->next;
     }
     visit(*at);
   }

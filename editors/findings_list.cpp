@@ -85,6 +85,8 @@ bool open_record(area_class &area, const check_finding &finding) {
 } // namespace
 
 const world_check_result &run_world_check(area_class &area) {
+  // The last check goes first: the new one takes its memory over.
+  kept_check = world_check_result();
   kept_check = area.is_open() ? check_open_area(area) : check_folder_world();
   have_check = true;
   kept_as_saved = area.is_open() && area_as_saved();
