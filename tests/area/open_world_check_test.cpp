@@ -229,3 +229,90 @@ TEST_F(open_world_check_test, letter_case_of_a_listed_name_counts) {
 }
 
 } // namespace
+
+namespace {
+
+// The open area's texts are taken from its records as the reader would
+// read them from the file the writer makes; the same check with the area
+// written and read back finds the same, to the byte of the string space:
+// texts with blanks before and after them, line breaks and carriage
+// returns, empty ones, first letters the server changes, help keywords
+// that start with "$", and areas whose texts fill the string space or come
+// near it.
+class texts_from_records_test : public open_world_check_test {
+protected:
+  void TearDown() override {
+    check_texts_by_writing = false;
+    open_world_check_test::TearDown();
+  }
+  static std::vector<std::string> both_ways(const char *name) {
+    check_texts_by_writing = true;
+    std::vector<std::string> written_back = lines(check_open_area(name));
+    check_texts_by_writing = false;
+    std::vector<std::string> from_records = lines(check_open_area(name));
+    EXPECT_EQ(from_records, written_back);
+    return from_records;
+  }
+};
+
+void set_text(char *&field, const char *text) {
+  free(field);
+  field = text == nullptr ? nullptr : copy_text(text);
+}
+
+// Rooms of distinct descriptions of the length, from the vnum up.
+void add_rooms(int16_t first, int count, size_t length) {
+  for (int i = 0; i < count; i++) {
+    room_class *room = new room_class(static_cast<int16_t>(first + i));
+    std::string description = "Room " + std::to_string(first + i) + ": ";
+    while (description.size() < length)
+      description += "stone and moss ";
+    description.resize(length);
+    set_text(room->description, description.c_str());
+    set_text(room->title, "A Vault");
+    room->exits[0].to_room = static_cast<int16_t>(first + (i + 1) % count);
+  }
+}
+
+TEST_F(texts_from_records_test, the_string_space_sees_the_written_texts) {
+  both_ways("harbour.are");
+  mob_class *mob = mob_list;
+  set_text(mob->long_description, "  \r\n a guard leans here.\r\nBored.  ");
+  set_text(mob->look_description, "\n\n");
+  set_text(mob->short_description, "");
+  mob_class *second = new mob_class(4298);
+  set_text(second->long_description, "a guard leans here.\nBored.  ");
+  set_text(second->look_description, "  looks bored.");
+  obj_class *obj = new obj_class(4290);
+  set_text(obj->short_description, "The Brass Key");
+  set_text(obj->long_description, "\tthe brass key lies here.");
+  set_text(obj->action_description, nullptr);
+  room_class *room = room_list;
+  set_text(room->exits[5].description, " \r ");
+  set_text(room->exits[4].keywords, "hatch");
+  room->exits[4].to_room = room->vnum;
+  help_class *help = new help_class(1);
+  set_text(help->keywords, "  $odd help");
+  set_text(help->text, "Read me.\r\n");
+  std::vector<std::string> found = both_ways("harbour.are");
+  EXPECT_TRUE(has(found, "harbour.are: #HELPS: error: help keywords \"$odd "
+                         "help\" start with \"$\", which ends #HELPS for the "
+                         "server (\"Boot_db: # not found.\")"));
+  // Texts that come near the end of the string space, then pass it.
+  for (int rooms : {2400, 2700}) {
+    SCOPED_TRACE(rooms);
+    TearDown();
+    SetUp();
+    add_rooms(20000, rooms, 400);
+    std::vector<std::string> spaced;
+    for (const std::string &line : both_ways("harbour.are"))
+      if (line.find("string space") != std::string::npos)
+        spaced.push_back(line);
+    ASSERT_EQ(spaced.size(), 1u);
+    EXPECT_NE(spaced[0].find(rooms == 2400 ? " %)" : "it stops before this"),
+              std::string::npos)
+        << spaced[0];
+  }
+}
+
+} // namespace

@@ -887,3 +887,65 @@ TEST_F(world_check_test, limbo_alone_holds_what_the_server_makes) {
 }
 
 } // namespace
+
+namespace {
+
+// A finding as the check of the fixture world gave it when every text
+// was made as the finding was found; the file beside the fixture holds
+// those lines, so that the texts made when asked are shown to be the same.
+std::string described(const world_check_result &result,
+                      const check_finding &f) {
+  char flags[160];
+  snprintf(flags, sizeof flags,
+           " | rec=%s kind=%s vnum=%d has=%d m=%d o=%d r=%d s=%d shop=%d "
+           "keeper=%d dir=%d order=%zu",
+           finding_record(result, f).c_str(), finding_kind_name(f), f.vnum,
+           f.has_vnum, f.mobile != nullptr, f.object != nullptr,
+           f.room != nullptr, f.reset != nullptr, f.about_shop, f.keeper,
+           f.direction, f.order);
+  return finding_line(result, f) + flags;
+}
+
+void describe(const world_check_result &result,
+              std::vector<std::string> &out) {
+  out.push_back("errors " + std::to_string(result.errors) + " warnings " +
+                std::to_string(result.warnings) + " files " +
+                std::to_string(result.files));
+  for (const std::string &note : result.notes)
+    out.push_back("note " + note);
+  for (const check_finding &finding : result.findings)
+    out.push_back(described(result, finding));
+}
+
+TEST_F(world_check_test, texts_made_when_asked_are_those_made_at_once) {
+  copy_fixture_world();
+  std::vector<std::string> got = {"=== world"};
+  describe(check_folder_world(), got);
+  for (const char *name : {"clean.are", "early.are", "errors.are", "extra.are",
+                           "server.are", "warnings.are"}) {
+    got.push_back(std::string("=== open ") + name);
+    area_class area;
+    FILE *stream = fopen(name, "r");
+    ASSERT_NE(stream, nullptr);
+    parse_failure failure;
+    ASSERT_TRUE(read_opened_area(area, name, stream, failure)) << name;
+    describe(check_open_area(area), got);
+    area.close_area();
+    clear_world();
+  }
+  std::vector<std::string> expected;
+  FILE *golden =
+      fopen(AREAFORGE_SOURCE_DIR "/tests/area/check_world_findings.txt", "r");
+  ASSERT_NE(golden, nullptr);
+  char line[1024];
+  while (fgets(line, sizeof line, golden) != nullptr) {
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n')
+      text.pop_back();
+    expected.push_back(text);
+  }
+  fclose(golden);
+  EXPECT_EQ(got, expected);
+}
+
+} // namespace
