@@ -63,8 +63,7 @@ void place_put_resets(read_run &read, followers &after,
        reset = reset->next)
     any_new = !was_read(reset);
   if (any_new)
-    for (reset_class *reset = obj_resets; reset != nullptr;
-         reset = reset->next)
+    for (reset_class *reset = obj_resets; reset != nullptr; reset = reset->next)
       if (was_read(reset))
         last_on_floor[reset->arg1] = reset;
   for (reset_class *reset = put_resets; reset != nullptr; reset = reset->next) {

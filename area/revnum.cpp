@@ -156,8 +156,7 @@ int16_t map_vnum(const revnum_table &table, int16_t vnum) {
 bool revnum_makes_vnum_zero(const revnum_table &table,
                             const revnum_kept &kept) {
   bool zero = false;
-  for_each_vnum_in_any_order([&](int16_t &vnum, reference_kind kind,
-                                 bool own) {
+  for_each_vnum_in_any_order([&](int16_t &vnum, reference_kind kind, bool own) {
     int16_t moved = moved_vnum(table, kept, vnum, kind, own);
     if (moved != vnum && moved <= 0)
       zero = true;
@@ -169,8 +168,7 @@ void apply_revnum(area_class &area, const revnum_table &table,
                   const revnum_kept &kept) {
   area.area_number =
       static_cast<int16_t>(mapped(table, area.area_number * 100) / 100);
-  for_each_vnum_in_any_order(
-      [&](int16_t &vnum, reference_kind kind, bool own) {
-        vnum = moved_vnum(table, kept, vnum, kind, own);
-      });
+  for_each_vnum_in_any_order([&](int16_t &vnum, reference_kind kind, bool own) {
+    vnum = moved_vnum(table, kept, vnum, kind, own);
+  });
 }

@@ -71,21 +71,20 @@ uint64_t hash_text(const char *p, size_t length, bool line_break_after) {
   } else if (length >= 4) {
     a ^= multiply_fold(load4(p) ^ seeds[2], load4(p + length - 4) ^ seeds[3]);
   } else if (length > 0) {
-    uint64_t bytes = (static_cast<uint64_t>(static_cast<unsigned char>(p[0]))
-                      << 16) |
-                     (static_cast<uint64_t>(
-                          static_cast<unsigned char>(p[length / 2]))
-                      << 8) |
-                     static_cast<unsigned char>(p[length - 1]);
+    uint64_t bytes =
+        (static_cast<uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+        (static_cast<uint64_t>(static_cast<unsigned char>(p[length / 2]))
+         << 8) |
+        static_cast<unsigned char>(p[length - 1]);
     a ^= multiply_fold(bytes ^ seeds[2], seeds[3]);
   }
   return a ^ multiply_fold(b ^ seeds[1], seeds[3] ^ length);
 }
 
 uint64_t key_hash(uint64_t rest_hash, char first, uint16_t bucket) {
-  return finish(rest_hash ^ (static_cast<uint64_t>(static_cast<unsigned char>(
-                                 first)) *
-                             0x9e3779b97f4a7c15ULL) ^
+  return finish(rest_hash ^
+                (static_cast<uint64_t>(static_cast<unsigned char>(first)) *
+                 0x9e3779b97f4a7c15ULL) ^
                 (static_cast<uint64_t>(bucket) << 40));
 }
 
@@ -104,8 +103,7 @@ bool server_string_space::full() const {
   return used_bytes + pointer_size > block_size - margin;
 }
 
-void server_string_space::read(const std::string &file,
-                               const text_span &text) {
+void server_string_space::read(const std::string &file, const text_span &text) {
   bool inside =
       text.start >= 0 && static_cast<uint64_t>(text.start) + text.length <
                              static_cast<uint64_t>(file.size());
@@ -133,8 +131,8 @@ void server_string_space::read(const char *bytes, size_t length,
       if (bytes[i] != '\r')
         without.push_back(bytes[i]);
     if (!without.empty())
-      entry = keep(without.data(), without.size(), line_break_after,
-                   may_hold_nul);
+      entry =
+          keep(without.data(), without.size(), line_break_after, may_hold_nul);
   }
   if (entry != none)
     last_group = entries[entry].group;
@@ -218,8 +216,7 @@ void server_string_space::read_text(const char *text, bool line_break_after,
   }
   read(text, strlen(text), line_break_after, what, false);
   if (last_group != none)
-    recent_text[recent_text_slot(text[0], line_break_after, what)] =
-        last_group;
+    recent_text[recent_text_slot(text[0], line_break_after, what)] = last_group;
 }
 
 size_t server_string_space::recent_text_slot(char first, bool line_break_after,
@@ -263,7 +260,7 @@ uint32_t server_string_space::keep(const char *bytes, size_t length,
   uint32_t found = none;
   if (!wanted.truncated) {
     unsigned char last = static_cast<unsigned char>(
-        wanted.line_break_after ? '\n'
+        wanted.line_break_after  ? '\n'
         : wanted.rest_length > 0 ? wanted.rest[wanted.rest_length - 1]
                                  : wanted.first);
     recent_slot = (wanted.rest_length * 0x9e37u ^
@@ -286,8 +283,8 @@ uint32_t server_string_space::keep(const char *bytes, size_t length,
       bucket =
           std::min<int64_t>(hash_buckets - 1, pointer_size + stored_length());
     wanted.bucket = static_cast<uint16_t>(bucket);
-    rest_hash = hash_text(wanted.rest, wanted.rest_length,
-                          wanted.line_break_after);
+    rest_hash =
+        hash_text(wanted.rest, wanted.rest_length, wanted.line_break_after);
     wanted.hash = key_hash(rest_hash, wanted.first, wanted.bucket);
     found = find_group(wanted);
     if (found != none && !wanted.truncated)
@@ -295,9 +292,9 @@ uint32_t server_string_space::keep(const char *bytes, size_t length,
   }
   // The text goes into the block as it is read, whether or not an equal
   // one is found.
-  if (found == none || used_bytes + pointer_size +
-                               2 * static_cast<int64_t>(logical) + 1 >
-                           block_size) {
+  if (found == none ||
+      used_bytes + pointer_size + 2 * static_cast<int64_t>(logical) + 1 >
+          block_size) {
     written = pointer_size + stored_length() + 1;
     overrun = used_bytes + written > block_size;
   }
@@ -348,8 +345,7 @@ uint32_t server_string_space::find_group(const key &wanted) const {
 }
 
 // The group of a key whose rest is kept for good; made when there is none.
-uint32_t server_string_space::group_for(const key &wanted,
-                                        uint64_t rest_hash) {
+uint32_t server_string_space::group_for(const key &wanted, uint64_t rest_hash) {
   uint32_t found = find_group(wanted);
   if (found != none)
     return found;

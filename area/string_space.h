@@ -43,8 +43,7 @@ public:
             text_span::kind what, bool may_hold_nul);
   // The same for a text of memory, from its first byte that is not a
   // blank up to its terminator.
-  void read_text(const char *text, bool line_break_after,
-                 text_span::kind what);
+  void read_text(const char *text, bool line_break_after, text_span::kind what);
   // Whether the last text read ran past the end of the block: the server
   // writes a text into the block before it looks for an equal one.
   bool overran() const { return overrun; }
@@ -106,8 +105,7 @@ private:
   // and last bytes.
   std::vector<uint32_t> recent = std::vector<uint32_t>(recent_slots, none);
   // The group of the text of memory met last, by its first byte and kind.
-  std::vector<uint32_t> recent_text =
-      std::vector<uint32_t>(recent_slots, none);
+  std::vector<uint32_t> recent_text = std::vector<uint32_t>(recent_slots, none);
   uint32_t last_group = none; // of the last text read
   // The entries of the record being read whose first letters change.
   uint32_t mobile_long = none;

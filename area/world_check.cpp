@@ -53,8 +53,8 @@ const char *const direction_names[6] = {"north", "east", "south",
 const int reverse_direction[6] = {2, 3, 0, 1, 5, 4};
 
 // The blocks of the open area as the writer writes them.
-const char *const block_words[] = {"AREA",  "HELPS",  "MOBILES",  "OBJECTS",
-                                   "ROOMS", "RESETS", "SHOPS",    "SPECIALS"};
+const char *const block_words[] = {"AREA",  "HELPS",  "MOBILES", "OBJECTS",
+                                   "ROOMS", "RESETS", "SHOPS",   "SPECIALS"};
 enum block_index : uint8_t {
   area_block,
   helps_block,
@@ -206,9 +206,9 @@ public:
     for (size_t i = 0; i < list.size(); i++) {
       const staged &at = stages[i];
       bool in_order = at.when == stage::exits || at.when == stage::needs;
-      keys[i] = sort_key{at.when, at.part, static_cast<uint32_t>(i),
-                         in_order ? 0 : list[i].order,
-                         in_order ? 0 : list[i].line};
+      keys[i] =
+          sort_key{at.when, at.part, static_cast<uint32_t>(i),
+                   in_order ? 0 : list[i].order, in_order ? 0 : list[i].line};
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const sort_key &a, const sort_key &b) {
@@ -223,8 +223,7 @@ public:
     // Each cycle of the order is followed once: position i takes the
     // finding that stood at keys[i].index.
     for (size_t start = 0; start < keys.size(); start++) {
-      if (keys[start].index == start ||
-          keys[start].index == UINT32_MAX)
+      if (keys[start].index == start || keys[start].index == UINT32_MAX)
         continue;
       check_finding held = list[start];
       size_t at = start;
@@ -275,7 +274,7 @@ size_t finding_list::last_count = 0;
 struct mobile_facts {
   const char *hit_dice;
   const char *damage_dice;
-  bool hit_reads;    // the server reads the dice word
+  bool hit_reads; // the server reads the dice word
   bool damage_reads;
 };
 struct object_facts {
@@ -286,7 +285,7 @@ struct exit_facts {
   int16_t to_room;
   int16_t key;
   int16_t door_type;
-  bool written;     // the writer writes it, so the server has it
+  bool written; // the writer writes it, so the server has it
   bool door;
   bool no_keywords;
 };
@@ -395,8 +394,9 @@ struct world_file {
 
   // A record's vnum as the file writes it; the open area's are its own.
   int64_t vnum_written(const check_entry &entry) const {
-    return entry.read != UINT32_MAX ? source->log.entries[entry.read].vnum_written
-                                    : entry.vnum;
+    return entry.read != UINT32_MAX
+               ? source->log.entries[entry.read].vnum_written
+               : entry.vnum;
   }
   // The line of a room's exit in its file; 0 for the open area's.
   int32_t exit_line(const check_entry &entry, int d) const {
@@ -861,8 +861,7 @@ private:
 
   // Reports a reference the server cannot resolve at this point; true
   // when it can. what names the reference.
-  bool need(vnum_table &table, int16_t vnum, size_t f, size_t e,
-            message what) {
+  bool need(vnum_table &table, int16_t vnum, size_t f, size_t e, message what) {
     definition &known = table[vnum];
     if (before(known, f, e))
       return true;
@@ -1018,11 +1017,10 @@ private:
               .n(static_cast<int64_t>(length)));
       return;
     }
-    bool found_mobile =
-        need(mobiles, entry.vnum, f, e,
-             message("special function %t names mobile %n")
-                 .packed(found.text(entry.word()))
-                 .n(entry.vnum));
+    bool found_mobile = need(mobiles, entry.vnum, f, e,
+                             message("special function %t names mobile %n")
+                                 .packed(found.text(entry.word()))
+                                 .n(entry.vnum));
     std::string name = lower_case(entry.word());
     if (known.have_specials && known.specials.count(name) == 0)
       add(files[f], entry.line, true,
@@ -1199,7 +1197,8 @@ private:
       add(file, entry.line, false,
           message("object %n is loaded by no reset").n(entry.vnum));
     const object_facts &object = file.facts_of_object(entry);
-    int16_t key = static_cast<int16_t>(object.values[item::container_key_value]);
+    int16_t key =
+        static_cast<int16_t>(object.values[item::container_key_value]);
     if (object.item_type == item::container && key > 0 &&
         !object_loaded.test(slot(key)))
       add(file, entry.line, false,
@@ -1350,8 +1349,8 @@ std::string raw_text(const char *bytes, size_t length) {
 class text_checker {
 public:
   explicit text_checker(finding_list &found)
-      : found(found), bytes_of_space(with_thousands(
-                          server_string_space::block_size)) {}
+      : found(found),
+        bytes_of_space(with_thousands(server_string_space::block_size)) {}
 
   // The file whose texts come next.
   void begin(const world_file &file) {
@@ -1363,9 +1362,8 @@ public:
     auto add = [&](stage when, const message &said) {
       found.add(when, current->order, current->index, line, said);
     };
-    if (text.bytes != nullptr &&
-        text.what == text_span::kind::help_keywords && text.length > 0 &&
-        text.bytes[0] == '$')
+    if (text.bytes != nullptr && text.what == text_span::kind::help_keywords &&
+        text.length > 0 && text.bytes[0] == '$')
       add(stage::reading,
           message("help keywords \"%t\" start with \"$\", which ends #HELPS "
                   "for the server (\"Boot_db: # not found.\")")
@@ -1617,9 +1615,9 @@ void log_open_area(world_file &file, text_checker &texts) {
     line = block(helps_block);
     for (const help_class *help = help_list; help != nullptr; help = help->next)
       if (from_records) {
-        texts.take(as_written(help->keywords, false,
-                              text_span::kind::help_keywords),
-                   line);
+        texts.take(
+            as_written(help->keywords, false, text_span::kind::help_keywords),
+            line);
         text(help->text, true, line);
       }
     text("$", false, line, text_span::kind::help_end);
@@ -1656,8 +1654,7 @@ void log_open_area(world_file &file, text_checker &texts) {
     text(obj.names, false, entry.line);
     text(obj.short_description, false, entry.line,
          text_span::kind::object_short);
-    text(obj.long_description, false, entry.line,
-         text_span::kind::object_long);
+    text(obj.long_description, false, entry.line, text_span::kind::object_long);
     text(obj.action_description, false, entry.line,
          text_span::kind::object_action);
     extras(obj.extra_descriptions, entry.line);
@@ -1695,9 +1692,8 @@ void log_open_area(world_file &file, text_checker &texts) {
          named(checked_record::kind::shop, kept->keeper));
   block(specials_block);
   auto special = [&](int16_t vnum, const char *name) {
-    check_entry &entry =
-        note(read_entry::kind::special, vnum, nullptr,
-             named(checked_record::kind::special, vnum));
+    check_entry &entry = note(read_entry::kind::special, vnum, nullptr,
+                              named(checked_record::kind::special, vnum));
     entry.letter = 'M';
     entry.pointer = text_or_empty(name);
   };
@@ -1818,8 +1814,8 @@ void run_check(std::vector<world_file> &files, world_check_result &result,
 void note_finding_records(const std::vector<world_file> &files,
                           world_check_result &result) {
   static const finding_kind kinds[] = {
-      finding_kind::none,  finding_kind::mobile, finding_kind::object,
-      finding_kind::room,  finding_kind::reset,  finding_kind::shop,
+      finding_kind::none,   finding_kind::mobile, finding_kind::object,
+      finding_kind::room,   finding_kind::reset,  finding_kind::shop,
       finding_kind::special};
   std::map<size_t, const world_file *> by_order;
   for (const world_file &file : files)
@@ -1832,14 +1828,14 @@ void note_finding_records(const std::vector<world_file> &files,
     const std::vector<check_entry> &entries = file->second->entries;
     // The open area's lines number its entries.
     size_t at = static_cast<size_t>(finding.line);
-    auto after = at <= entries.size() && entries[at - 1].line == finding.line &&
-                         (at == entries.size() || entries[at].line > finding.line)
-                     ? entries.begin() + static_cast<std::ptrdiff_t>(at)
-                     : std::upper_bound(
-                           entries.begin(), entries.end(), finding.line,
-                           [](int32_t line, const check_entry &entry) {
-                             return line < entry.line;
-                           });
+    auto after =
+        at <= entries.size() && entries[at - 1].line == finding.line &&
+                (at == entries.size() || entries[at].line > finding.line)
+            ? entries.begin() + static_cast<std::ptrdiff_t>(at)
+            : std::upper_bound(entries.begin(), entries.end(), finding.line,
+                               [](int32_t line, const check_entry &entry) {
+                                 return line < entry.line;
+                               });
     if (after == entries.begin())
       continue;
     const check_entry &entry = *(after - 1);
@@ -1919,8 +1915,8 @@ void note_open_name_case(const world_file &file, const char *open_name,
     why += std::string(" (there is ") + open_name +
            "; the server matches names exactly)";
   found.add(stage::reading, file.order, area_list_name, file.listed_line,
-            message("%t").packed(found.text("names " + file.name + ", which " +
-                                            why)));
+            message("%t").packed(
+                found.text("names " + file.name + ", which " + why)));
 }
 
 // The files area.lst names up to "$" as the world read them; problems
@@ -2278,9 +2274,8 @@ void insert_finding(world_check_result &result, size_t place,
   result.file_names.push_back(checked_file{file, -1, 0});
   finding.error = error;
   finding.message.parts[0] = "%t";
-  finding.message.args[0] =
-      pack(static_cast<uint32_t>(result.texts.size()),
-           static_cast<uint32_t>(message_text.size()));
+  finding.message.args[0] = pack(static_cast<uint32_t>(result.texts.size()),
+                                 static_cast<uint32_t>(message_text.size()));
   result.texts += message_text;
   result.findings.insert(
       result.findings.begin() +

@@ -21,8 +21,8 @@ class reset_class;
 // A finding's message, put together only when it is shown: up to three
 // parts of static text, in which "%n" stands for the next argument as a
 // number, "%k" as a number with thousands separators, "%s" as a static
-// text, "%t" as one of the result's texts, "%p" as a place in a file ("a.are:12"
-// or "a.are (mobile #4210)"); "%%" is a "%".
+// text, "%t" as one of the result's texts, "%p" as a place in a file
+// ("a.are:12" or "a.are (mobile #4210)"); "%%" is a "%".
 struct finding_message {
   const char *parts[3] = {nullptr, nullptr, nullptr};
   uint64_t args[5] = {0, 0, 0, 0, 0};
@@ -60,8 +60,8 @@ enum class finding_kind : uint8_t {
 };
 
 struct check_finding {
-  uint32_t file = 0; // among the result's file names
-  int32_t line = 0;  // 0: the file as a whole
+  uint32_t file = 0;  // among the result's file names
+  int32_t line = 0;   // 0: the file as a whole
   bool error = false; // false: a warning
   size_t order = 0;   // the place in the world of the file it is about
   finding_message message;

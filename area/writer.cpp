@@ -24,9 +24,7 @@ public:
   area_writer(const area_writer &) = delete;
   area_writer &operator=(const area_writer &) = delete;
 
-  area_writer &text(const char *text) {
-    return bytes(text, strlen(text));
-  }
+  area_writer &text(const char *text) { return bytes(text, strlen(text)); }
   area_writer &bytes(const char *from, size_t length) {
     while (length > 0) {
       if (used == sizeof buffer)

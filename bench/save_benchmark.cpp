@@ -33,8 +33,8 @@ public:
     }
     folder = pattern;
     FILE *out = fopen("TOWN.ARE", "w");
-    std::string text = generated_area(static_cast<int>(state.range(0)) / 5,
-                                      true);
+    std::string text =
+        generated_area(static_cast<int>(state.range(0)) / 5, true);
     fwrite(text.data(), 1, text.size(), out);
     fclose(out);
     FILE *in = fopen("TOWN.ARE", "r");
@@ -60,10 +60,10 @@ private:
 };
 
 void per_record(benchmark::State &state) {
-  state.counters["per_record"] = benchmark::Counter(
-      static_cast<double>(state.range(0)),
-      benchmark::Counter::kIsIterationInvariantRate |
-          benchmark::Counter::kInvert);
+  state.counters["per_record"] =
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
 }
 
 // The writer through a file on the disk, without the sync that the save

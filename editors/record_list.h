@@ -196,10 +196,9 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
           [&](int32_t row, std::string &text) {
             rules.row_text(list, row, text);
           },
-          rules.row_vnum == nullptr ? row_menu::row_vnum()
-                                    : [&](int32_t row) {
-                                        return rules.row_vnum(list, row);
-                                      },
+          rules.row_vnum == nullptr
+              ? row_menu::row_vnum()
+              : [&](int32_t row) { return rules.row_vnum(list, row); },
           remembered, bar, &searched);
     } else {
       int16_t shown_bar = static_cast<int16_t>(bar);

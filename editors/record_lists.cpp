@@ -57,8 +57,7 @@ template <typename record> record *shown_record(int32_t row) {
   return static_cast<record *>(shown_records[static_cast<size_t>(row)]);
 }
 
-template <typename record>
-int32_t shown_vnum(area_class &, int32_t row) {
+template <typename record> int32_t shown_vnum(area_class &, int32_t row) {
   int16_t vnum = shown_record<record>(row)->vnum;
   return vnum >= 0 ? vnum : -1;
 }

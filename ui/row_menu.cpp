@@ -20,8 +20,7 @@ void put_at(int column, int row, unsigned char c) {
 
 row_menu::row_menu(int32_t rows, row_text text_of_, int16_t x1_, int16_t y1_,
                    int16_t x2_, int16_t y2_, int16_t frame, int16_t text_attr,
-                   int16_t hilite, const char *footer_,
-                   int16_t footer_column_)
+                   int16_t hilite, const char *footer_, int16_t footer_column_)
     : textwin(nullptr, x1_, y1_, x2_, y2_, frame, text_attr, hilite),
       last(rows - 1), footer(footer_), footer_column(footer_column_),
       text_column(static_cast<int16_t>(x1_ + 2)), text_of(std::move(text_of_)) {
@@ -91,8 +90,7 @@ void row_menu::draw_more() {
   put_at(x2 - 1, y1 + 1, 24);
   console_goto(more_column, y1 + 1);
   console_put_text("*MORE*");
-  console_set_colour(top_index + visible_rows() - 1 < last ? hilite_colour
-                                                           : 0);
+  console_set_colour(top_index + visible_rows() - 1 < last ? hilite_colour : 0);
   put_at(x1 + 1, y2 - 1, 25);
   put_at(x2 - 1, y2 - 1, 25);
   console_goto(more_column, y2 - 1);
@@ -206,8 +204,7 @@ int32_t row_menu::run(int32_t start) {
     if (searches_rows &&
         (key == '/' || ((key == 'n' || key == 'N') && !searched.empty()))) {
       if (key != '/' ||
-          ask_list_search(searched,
-                          static_cast<int16_t>(x2 - 1 - text_column)))
+          ask_list_search(searched, static_cast<int16_t>(x2 - 1 - text_column)))
         go_to_next_found();
       continue;
     }

@@ -20,7 +20,7 @@ public:
   using row_vnum = std::function<int32_t(int32_t row)>;
 
   int32_t current = 0;
-  int32_t last;      // the last row; -1 for an empty list
+  int32_t last; // the last row; -1 for an empty list
   int32_t top_index = 0;
   const char *footer;
   int16_t footer_column;

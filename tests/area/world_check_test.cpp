@@ -44,8 +44,7 @@ protected:
   static std::vector<std::string>
   lines_besides_needs(world_check_result result) {
     auto is_need = [&result](const check_finding &finding) {
-      return finding_file(result, finding) == "area.lst" &&
-             finding.line == 0 &&
+      return finding_file(result, finding) == "area.lst" && finding.line == 0 &&
              finding_text(result, finding).compare(0, 3, "no ") == 0;
     };
     for (const check_finding &finding : result.findings)
@@ -244,8 +243,8 @@ TEST_F(world_check_test, dice_words_the_server_cannot_read) {
     world_check_result result = check_world({"m.are"});
     int dice = 0;
     for (const check_finding &finding : result.findings)
-      dice += finding_text(result, finding).find(" dice \"") !=
-              std::string::npos;
+      dice +=
+          finding_text(result, finding).find(" dice \"") != std::string::npos;
     EXPECT_EQ(dice, c.boots ? 0 : 2);
   }
 }
@@ -531,8 +530,7 @@ const char *const small_room =
 std::vector<std::string> space_findings(const world_check_result &result) {
   std::vector<std::string> found;
   for (const check_finding &finding : result.findings)
-    if (finding_text(result, finding).find("string space") !=
-        std::string::npos)
+    if (finding_text(result, finding).find("string space") != std::string::npos)
       found.push_back(finding_line(result, finding));
   return found;
 }
@@ -906,8 +904,7 @@ std::string described(const world_check_result &result,
   return finding_line(result, f) + flags;
 }
 
-void describe(const world_check_result &result,
-              std::vector<std::string> &out) {
+void describe(const world_check_result &result, std::vector<std::string> &out) {
   out.push_back("errors " + std::to_string(result.errors) + " warnings " +
                 std::to_string(result.warnings) + " files " +
                 std::to_string(result.files));

@@ -118,14 +118,22 @@ TEST(row_menu, shows_and_answers_as_an_s_menu) {
     const char *keys;
     bool ends;
   } scripts[] = {
-      {"", false},           {"{down}{down}{up}", false},
-      {"{pgdn}{pgdn}", false}, {"{end}{up}{up}", false},
-      {"{end}{home}", false}, {"{pgdn}{pgup}", false},
-      {"30", false},         {"3049", false},
-      {"304\b", false},      {"/mayor\r", false},
-      {"/guard\rn", false},  {"/nothing\r ", false},
-      {"{end}{down}", false}, {"{home}{up}", false},
-      {"3021\r", true},      {"{pgdn}\r", true},
+      {"", false},
+      {"{down}{down}{up}", false},
+      {"{pgdn}{pgdn}", false},
+      {"{end}{up}{up}", false},
+      {"{end}{home}", false},
+      {"{pgdn}{pgup}", false},
+      {"30", false},
+      {"3049", false},
+      {"304\b", false},
+      {"/mayor\r", false},
+      {"/guard\rn", false},
+      {"/nothing\r ", false},
+      {"{end}{down}", false},
+      {"{home}{up}", false},
+      {"3021\r", true},
+      {"{pgdn}\r", true},
       {"c", true},
   };
   for (int count : {0, 3, 13, 40})
