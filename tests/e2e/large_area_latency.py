@@ -9,6 +9,7 @@ Timings on a shared machine are a benchmark, not a test: it fails only
 when a key gets no redraw within a second.
 
     large_area_latency.py <path-to-areaforge> <folder-with-the-list-files>
+                          [records]
 """
 import ctypes
 import os
@@ -194,6 +195,7 @@ class terminal:
 def main():
     binary = os.path.abspath(sys.argv[1])
     lists = sys.argv[2]
+    records = int(sys.argv[3]) if len(sys.argv) > 3 else RECORDS
     folder = tempfile.mkdtemp(prefix="areaforge-latency.")
     timings = {}
     last_write = []
@@ -205,7 +207,7 @@ def main():
             if name.upper().endswith(".LST"):
                 shutil.copy(os.path.join(lists, name), folder)
         with open(os.path.join(folder, AREA), "w") as f:
-            f.write(generated_area(RECORDS // 5))
+            f.write(generated_area(records // 5))
         file_size = os.path.getsize(os.path.join(folder, AREA))
         term = terminal(binary, folder, AREA)
         term.drain(3.0)  # the load, the check of the list files, the menu
@@ -272,7 +274,7 @@ def main():
         names = {1: "mobiles", 2: "objects", 3: "rooms", 4: "mob resets",
                  5: "object resets", 6: "put resets"}
         # Found near the start and again near the end of the rows.
-        searched = b"#1999"
+        searched = b"#" + str(records // 50 - 1).encode()
         for _ in range(ROUNDS):
             for entry in range(1, 7):
                 term.press(HOME)
@@ -295,7 +297,7 @@ def main():
                 timed("n (search again)", b"n")
                 term.drain(0.05)
                 if entry in lists_with_text:
-                    for digit in b"19999":
+                    for digit in str(records // 5 - 1).encode():
                         timed("digit in list", bytes([digit]))
                     for _ in range(5):
                         term.press(BACKSPACE)
@@ -348,20 +350,37 @@ def main():
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
-    print("%-36s %9s %9s  %s" % ("key (%s records)" % format(RECORDS, ","),
+    print("%-36s %9s %9s  %s" % ("key (%s records)" % format(records, ","),
                                   "median", "maximum", "goal 16 ms"))
+    saving = {}
     for label, values in timings.items():
+        if label.startswith("Save:"):
+            saving[label] = values
+            continue
         worst = max(values)
         print("%-36s %6.1f ms %6.1f ms  %s"
               % (label, statistics.median(values), worst,
                  "over" if worst > GOAL_MS else "within"))
+    # The Save key against the time to the last write of the file: row 25
+    # says Saved within it and a tenth more, the syncs, the journal and
+    # the renames beside it.
     if last_write:
-        print("%-36s %6.1f ms %6.1f ms  (Saved, less the syncs: + 10 %%)"
+        goal = 1.1 * statistics.median(last_write)
+        print("%-36s %6.1f ms %6.1f ms"
               % ("Save: last write of the area file",
                  statistics.median(last_write), max(last_write)))
         print("%-36s %6.1f ms %6.1f ms"
               % ("Save: syncs, journal and renames after",
                  statistics.median(syncs), max(syncs)))
+        for label, values in saving.items():
+            worst = max(values)
+            note = ""
+            if label == "Save: Saved, less the syncs":
+                note = "  goal %.1f ms: %s" % (
+                    goal, "over" if statistics.median(values) > goal
+                    else "within")
+            print("%-36s %6.1f ms %6.1f ms%s"
+                  % (label, statistics.median(values), worst, note))
     megabytes = file_size / (1024.0 * 1024.0)
     print("area file: %.1f MB" % megabytes)
     for label, kilobytes in memory.items():
