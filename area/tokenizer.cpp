@@ -14,6 +14,11 @@ int16_t list_check_mode = -1;
 int64_t read_offset = 0;
 number_place last_number;
 
+int32_t offset_place(int64_t offset) {
+  return offset >= 0 && offset <= INT32_MAX ? static_cast<int32_t>(offset)
+                                            : -1;
+}
+
 namespace {
 
 // A file of more than two thousand million lines wraps the counter.
