@@ -273,6 +273,12 @@ bool make_edit(std::string &bytes, const reading_of &reading,
       why = "Exit Gone";
       return false;
     }
+    // The server refuses the world for a door reset on an exit that is
+    // no door.
+    if (exit.door_type != 1 && exit.door_type != 2) {
+      why = "Exit Has No Door";
+      return false;
+    }
     if (reading.door_reset(edit.room, edit.direction) != SIZE_MAX) {
       why = "Door Reset There";
       return false;

@@ -178,6 +178,8 @@ TEST(planned_edits_test, a_change_that_no_longer_fits_is_left_out) {
        "Exit Used Now"},
       {"a door reset for an exit the room lacks", door_edit(3001, 3, 0),
        "Exit Gone"},
+      {"a door reset for an exit without a door", door_edit(3001, 2, 0),
+       "Exit Has No Door"},
       {"the exit to take out is not there", removal, "Exit Gone"},
       {"the door reset to take out is not there", unset, "Door Reset Gone"},
   };
