@@ -169,9 +169,12 @@ std::string status_row_text(const area_class &area, bool modified,
   };
   if (too_long())
     unread_text.clear();
-  if (too_long())
+  const char *name = area.file_name;
+  if (too_long()) {
     number.clear();
-  return around_name(" ", area.file_name, number + kept + unread_text, tail);
+    name = nullptr; // gone before the number
+  }
+  return around_name(" ", name, number + kept + unread_text, tail);
 }
 
 std::string saved_row_text(const char *file_name, long long bytes,
