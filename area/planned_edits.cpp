@@ -239,8 +239,7 @@ bool make_edit(std::string &bytes, const reading_of &reading,
   size_t from = 0, to = 0;
   switch (edit.kind) {
   case edit_kind::add_exit: {
-    std::string lines =
-        edit.lines.empty() ? exit_lines(edit, end) : edit.lines;
+    std::string lines = edit.lines.empty() ? exit_lines(edit, end) : edit.lines;
     if (exit_range(bytes, room, edit.direction, from, to)) {
       if (!exit_unused(exit)) {
         why = "Exit Used Now";

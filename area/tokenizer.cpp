@@ -15,8 +15,7 @@ int64_t read_offset = 0;
 number_place last_number;
 
 int32_t offset_place(int64_t offset) {
-  return offset >= 0 && offset <= INT32_MAX ? static_cast<int32_t>(offset)
-                                            : -1;
+  return offset >= 0 && offset <= INT32_MAX ? static_cast<int32_t>(offset) : -1;
 }
 
 namespace {

@@ -199,8 +199,7 @@ bool patch(const world_area &file,
   if (!read_all(plain_name(file.name), file.identity, old))
     return false;
   // The same bytes, so the same changes: the log's places are theirs.
-  const std::string &bytes =
-      file.edits_read.empty() ? old : file.edited.bytes;
+  const std::string &bytes = file.edits_read.empty() ? old : file.edited.bytes;
   std::sort(numbers.begin(), numbers.end(), [](const auto &a, const auto &b) {
     return a.first.offset < b.first.offset;
   });
@@ -559,8 +558,8 @@ update_stop updated_files(std::vector<updated_bytes> &files,
         for (const planned_edit &edit : *planned)
           edits_skipped.emplace_back(
               file->name,
-              skipped_edit{edit, file->missing ? "File Gone"
-                                               : "File Does not Read"});
+              skipped_edit{edit,
+                           file->missing ? "File Gone" : "File Does not Read"});
       for (const skipped_edit &skipped : file->edited.skipped)
         edits_skipped.emplace_back(file->name, skipped);
     }
@@ -643,8 +642,8 @@ std::string not_made_note() {
     return std::string();
   const auto &first = edits_skipped.front();
   if (edits_skipped.size() == 1)
-    return " Not Made in " + first.first + ": " + edit_words(first.second.edit) +
-           " (" + first.second.why + ")";
+    return " Not Made in " + first.first + ": " +
+           edit_words(first.second.edit) + " (" + first.second.why + ")";
   return " Not Made: " + std::to_string(edits_skipped.size()) +
          " Planned Changes that No Longer Fit (" + first.first + ", " +
          first.second.why + ")";

@@ -73,8 +73,7 @@ struct planned_world_updates {
   std::map<std::string, std::vector<planned_edit>> edits;
 };
 bool operator==(const planned_edit &a, const planned_edit &b);
-bool operator==(const planned_world_updates &a,
-                const planned_world_updates &b);
+bool operator==(const planned_world_updates &a, const planned_world_updates &b);
 planned_world_updates planned_updates();
 // Whether the pending updates are those given.
 bool updates_planned_are(const planned_world_updates &planned);

@@ -124,8 +124,9 @@ TEST(planned_edits_test, each_change_lands_where_builders_write_it) {
                 "D 0 3001 0 1\n" + locked +
                     "M 0 3011 1 3001\nD 0 3001 2 1\nG 0 3021 1\nS\n\n#$")},
       {"a #RESETS of its own after the #ROOMS",
-       replaced(town, "#0", "\n#RESETS\n* the town\nM 0 3010 1 3002\n"
-                            "G 0 3020 1\nS\n",
+       replaced(town, "#0",
+                "\n#RESETS\n* the town\nM 0 3010 1 3002\n"
+                "G 0 3020 1\nS\n",
                 ""),
        {west_gate(), door_edit(3001, 3, 2)},
        replaced(replaced(town, "#3001", "E\n", west_door + "E\n"), "#0\n",

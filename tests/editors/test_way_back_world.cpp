@@ -18,6 +18,7 @@
 #include "console/files.h"
 #include "editors/area_keys.h"
 #include "editors/exit_editor.h"
+#include "editors/revnum_window.h"
 #include "tests/editors/editor_fixture.h"
 #include "ui/bottom_note.h"
 #include "ui/textwin.h"
@@ -27,7 +28,8 @@ namespace {
 const int enter = key_enter;
 const int esc = key_escape;
 
-const char *const into_city = "\n   Make the Way Back in\n   city.are too(Y/N)?";
+const char *const into_city =
+    "\n   Make the Way Back in\n   city.are too(Y/N)?";
 
 std::string replaced(std::string text, const std::string &from,
                      const std::string &to) {
@@ -219,6 +221,23 @@ TEST_F(way_back_world_test, undo_and_redo_before_and_after_a_save) {
   ASSERT_TRUE(save_current_area(area));
   EXPECT_EQ(read_file("city.are"), written);
   EXPECT_FALSE(world_updates_pending());
+}
+
+// A re-vnum after the way back moves the number in the lines planned as
+// it moves the file's own: one save writes both.
+TEST_F(way_back_world_test, a_revnum_moves_the_planned_exit_too) {
+  std::string forest = read_file("forest.are");
+  point_gate_at("3002", 'y');
+  // The harbour's hundred 42 to 43, past the warning for two hundreds and
+  // with the other files' references.
+  press({'1', '4', '3', enter, 'V', 'y', 'y'});
+  revnum_window(area);
+  EXPECT_EQ(headless_keys_left(), 0);
+  ASSERT_TRUE(save_current_area(area));
+  EXPECT_EQ(read_file("city.are"),
+            replaced(with_way_back(city), "1 3020 4201", "1 3020 4301"));
+  EXPECT_EQ(read_file("city.TLV"), city);
+  EXPECT_EQ(read_file("forest.are"), replaced(forest, "0 0 4201", "0 0 4301"));
 }
 
 TEST_F(way_back_world_test, a_plan_that_no_longer_fits_is_not_made) {
