@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "area/area_save.h"
 #include "area/records.h"
 #include "area/texts.h"
 #include "area/world.h"
@@ -24,8 +25,8 @@ void offer_way_back_in(const world_area &file, const room_class &target,
   int16_t back = static_cast<int16_t>(opposite_direction(direction));
   if (!unused_exit(target.exits[back]))
     return;
-  std::string question =
-      "\n   Make the Way Back in\n   " + file.name + " too(Y/N)?";
+  std::string question = "\n   Make the Way Back in\n   " +
+                         fitted_name(file.name, 27) + " too(Y/N)?";
   if (!is_yes(room.message_box(question.c_str())))
     return;
   std::vector<planned_edit> edits(1);
