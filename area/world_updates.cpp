@@ -410,7 +410,12 @@ void plan_edits(const std::string &file_name,
                 const std::vector<planned_edit> &edits) {
   if (edits.empty())
     return;
-  std::vector<planned_edit> &planned = edits_to_make[file_name];
+  // One list per file, however area.lst spells its name.
+  std::string key = file_name;
+  for (const auto &file : edits_to_make)
+    if (plain_name(file.first) == plain_name(file_name))
+      key = file.first;
+  std::vector<planned_edit> &planned = edits_to_make[key];
   planned.insert(planned.end(), edits.begin(), edits.end());
   show_edits_in_world();
 }
