@@ -79,10 +79,24 @@ struct reading {
     entry.line = line;
     return &entry;
   }
-  // An exit belongs to the room noted last.
-  void note_exit(int16_t direction, int32_t line) {
-    if (log != nullptr)
-      log->entries.back().exit_lines[direction] = line;
+  // An exit belongs to the room noted last; its "D" was the letter read
+  // last.
+  void note_exit(int16_t direction, int32_t line, int32_t at) {
+    if (log == nullptr)
+      return;
+    log->entries.back().exit_lines[direction] = line;
+    log->entries.back().exit_at[direction] = at;
+  }
+  // A room's first "E" and its "S", the letter read last.
+  void note_room_letter(int letter) {
+    if (log == nullptr || log->entries.empty())
+      return;
+    read_entry &room = log->entries.back();
+    int32_t at = offset_place(read_offset - 1);
+    if (letter == 'S')
+      room.end_at = at;
+    else if (room.extra_at < 0)
+      room.extra_at = at;
   }
   // The numbers of an exit's key and room, read last.
   void note_exit_numbers(int16_t direction, const number_place &key) {
@@ -216,14 +230,17 @@ void read_room(reading &file, room_class *room, FILE *stream) {
   extra_desc **extra_tail = &room->extra_descriptions;
   for (;;) {
     int letter = next_letter(stream);
-    if (letter == 'S')
+    if (letter == 'S') {
+      file.note_room_letter(letter);
       return;
+    }
     if (letter == 'D') {
       int32_t line = current_line;
+      int32_t at = offset_place(read_offset - 1);
       int16_t direction = read_integer(stream);
       if (direction < 0 || direction > 5)
         parse_error("Door Number Out of Range");
-      file.note_exit(direction, line);
+      file.note_exit(direction, line, at);
       exit_entry &exit = room->exits[direction];
       file.replace_by_text(exit.description, stream);
       file.replace_by_text(exit.keywords, stream);
@@ -233,6 +250,7 @@ void read_room(reading &file, room_class *room, FILE *stream) {
       exit.to_room = read_integer(stream);
       file.note_exit_numbers(direction, key);
     } else if (letter == 'E') {
+      file.note_room_letter(letter);
       read_extra_description(file, extra_tail, stream);
     } else {
       parse_error("Unknown Room Letter(Looking for 'D' or 'E')");
@@ -242,7 +260,9 @@ void read_room(reading &file, room_class *room, FILE *stream) {
 
 enum class record_kind { mobile, object, room };
 
+// The block's entry, when noted, is given the end of its "#0".
 void read_records(reading &file, record_kind kind, FILE *stream) {
+  size_t block_index = file.log == nullptr ? 0 : file.log->entries.size() - 1;
   static const char *const missing[] = {"'#' Expected(Looking for Mob Vnum)",
                                         "'#' Expected(Looking for Object Vnum)",
                                         "'#' Expected(Looking for Room Vnum)"};
@@ -250,9 +270,13 @@ void read_records(reading &file, record_kind kind, FILE *stream) {
     if (next_letter(stream) != '#')
       parse_error(missing[static_cast<int>(kind)]);
     int32_t line = current_line;
+    int32_t at = offset_place(read_offset - 1);
     int16_t vnum = read_integer(stream);
-    if (vnum == 0)
+    if (vnum == 0) {
+      if (file.log != nullptr && block_index < file.log->entries.size())
+        file.log->entries[block_index].end_at = offset_place(read_offset);
       return;
+    }
     static const read_entry::kind noted[] = {read_entry::kind::mobile,
                                              read_entry::kind::object,
                                              read_entry::kind::room};
@@ -260,6 +284,7 @@ void read_records(reading &file, record_kind kind, FILE *stream) {
     if (entry != nullptr) {
       entry->vnum = vnum;
       entry->vnum_written = last_integer_written;
+      entry->start_at = at;
     }
     switch (kind) {
     case record_kind::mobile: {
@@ -319,13 +344,16 @@ void read_resets(reading &file, FILE *stream) {
       parse_error("Unknown Reset Type");
     }
     char command = static_cast<char>(letter);
+    int32_t at = offset_place(read_offset - 1);
     reset_class *reset = *tail == nullptr ? append_reset(command)
                                           : insert_reset_after(command, *tail);
     *tail = reset;
     reset->read_order = ++file.resets_read;
     read_entry *entry = file.note(read_entry::kind::reset, current_line);
-    if (entry != nullptr)
+    if (entry != nullptr) {
       entry->reset = reset;
+      entry->start_at = at;
+    }
     reset->if_flag = read_long_integer(stream);
     reset->arg1 = read_integer(stream);
     if (entry != nullptr)
@@ -339,6 +367,8 @@ void read_resets(reading &file, FILE *stream) {
         entry->arg3_at = last_number;
     }
     skip_rest_of_line(stream);
+    if (entry != nullptr)
+      entry->end_at = offset_place(read_offset);
   }
 }
 
@@ -465,12 +495,15 @@ void read_blocks(area_class &area, FILE *stream, reading_log *log) {
     if (next_letter(stream) != '#')
       parse_error("'#' Expected(Looking for Block)");
     int32_t line = current_line;
+    int32_t at = offset_place(read_offset - 1);
     bool at_end = read_area_word(stream);
     const char *usual = nullptr;
     block which = block_named(scratch_buffer, usual);
     if (read_entry *entry = file.note(read_entry::kind::block, line)) {
       entry->word = usual;
       entry->at_end = at_end;
+      entry->start_at = at;
+      entry->name_end_at = offset_place(read_offset);
     }
     switch (which) {
     case block::end:

@@ -22,6 +22,26 @@ std::unordered_map<int16_t, int16_t> moves[3];
 // The files that had references to move: one that cannot be read any
 // more stops the save.
 std::set<std::string> files_to_write;
+// The lines to change, per file as area.lst spells it.
+std::map<std::string, std::vector<planned_edit>> edits_to_make;
+// What the last set worked out: the changes of lines as made, and those
+// that no longer fitted, by file.
+std::map<std::string, std::vector<planned_edit>> edits_made;
+std::vector<std::pair<std::string, skipped_edit>> edits_skipped;
+
+// Every file of the world whose copy was read with other changes than
+// those now planned is read again.
+void show_edits_in_world() {
+  for (const auto &file : world.files) {
+    if (file->open)
+      continue;
+    const std::vector<planned_edit> *planned = edits_planned_for(file->name);
+    bool same = planned == nullptr ? file->edits_read.empty()
+                                   : *planned == file->edits_read;
+    if (!same)
+      read_world_area(*file);
+  }
+}
 
 std::unordered_map<int16_t, int16_t> &moves_of(reference_kind kind) {
   return moves[static_cast<int>(kind)];
@@ -170,14 +190,16 @@ changed_numbers(const world_area &file) {
   return numbers;
 }
 
-// The file's bytes (old, as read now) with the numbers written anew
-// (patched); false when a number is not where the file was read.
+// The file's bytes (old, as read now) with the planned lines changed as
+// the world read them, and the numbers written anew (patched); false when
+// a number is not where the file was read.
 bool patch(const world_area &file,
            std::vector<std::pair<number_place, int16_t>> numbers,
            std::string &old, std::string &patched) {
   if (!read_all(plain_name(file.name), file.identity, old))
     return false;
-  const std::string &bytes = old;
+  // The same bytes, so the same changes: the log's places are theirs.
+  const std::string &bytes = file.edits_read.empty() ? old : file.edited.bytes;
   std::sort(numbers.begin(), numbers.end(), [](const auto &a, const auto &b) {
     return a.first.offset < b.first.offset;
   });
@@ -338,13 +360,26 @@ int references_pointing_nowhere(const moving_references &moving) {
 }
 
 bool world_updates_pending() {
-  return !files_to_write.empty();
+  return !files_to_write.empty() || !edits_to_make.empty();
 }
 
 void drop_world_updates() {
   for (auto &kind_moves : moves)
     kind_moves.clear();
   files_to_write.clear();
+  edits_to_make.clear();
+}
+
+bool operator==(const planned_edit &a, const planned_edit &b) {
+  return same_edit(a, b) && a.lines == b.lines;
+}
+
+bool operator==(const planned_world_updates &a,
+                const planned_world_updates &b) {
+  for (int kind = 0; kind < 3; kind++)
+    if (a.moves[kind] != b.moves[kind])
+      return false;
+  return a.files == b.files && a.edits == b.edits;
 }
 
 planned_world_updates planned_updates() {
@@ -352,6 +387,7 @@ planned_world_updates planned_updates() {
   for (int kind = 0; kind < 3; kind++)
     planned.moves[kind] = moves[kind];
   planned.files = files_to_write;
+  planned.edits = edits_to_make;
   return planned;
 }
 
@@ -359,13 +395,53 @@ bool updates_planned_are(const planned_world_updates &planned) {
   for (int kind = 0; kind < 3; kind++)
     if (planned.moves[kind] != moves[kind])
       return false;
-  return planned.files == files_to_write;
+  return planned.files == files_to_write && planned.edits == edits_to_make;
 }
 
 void restore_planned_updates(const planned_world_updates &planned) {
   for (int kind = 0; kind < 3; kind++)
     moves[kind] = planned.moves[kind];
   files_to_write = planned.files;
+  edits_to_make = planned.edits;
+  show_edits_in_world();
+}
+
+void plan_edits(const std::string &file_name,
+                const std::vector<planned_edit> &edits) {
+  if (edits.empty())
+    return;
+  // One list per file, however area.lst spells its name.
+  std::string key = file_name;
+  for (const auto &file : edits_to_make)
+    if (plain_name(file.first) == plain_name(file_name))
+      key = file.first;
+  std::vector<planned_edit> &planned = edits_to_make[key];
+  planned.insert(planned.end(), edits.begin(), edits.end());
+  show_edits_in_world();
+}
+
+const std::vector<planned_edit> *edits_planned_for(const std::string &name) {
+  std::string wanted = plain_name(name);
+  for (const auto &file : edits_to_make)
+    if (plain_name(file.first) == wanted)
+      return &file.second;
+  return nullptr;
+}
+
+int planned_file_count() {
+  std::set<std::string> files;
+  for (const std::string &name : files_to_write)
+    files.insert(plain_name(name));
+  for (const auto &file : edits_to_make)
+    if (!file.second.empty())
+      files.insert(plain_name(file.first));
+  return static_cast<int>(files.size());
+}
+
+planned_world_updates updates_as_written() {
+  planned_world_updates written = planned_updates();
+  written.edits = edits_made;
+  return written;
 }
 
 planned_world_updates plan_after_written(const planned_world_updates &plan,
@@ -404,6 +480,38 @@ planned_world_updates plan_after_written(const planned_world_updates &plan,
     after.files = plan.files;
     after.files.insert(written.files.begin(), written.files.end());
   }
+  // Lines: what was written and is planned is in place; what was written
+  // and is not planned is taken back, the last made first; what is planned
+  // and was not written is still to make.
+  std::set<std::string> names;
+  for (const auto &file : plan.edits)
+    names.insert(file.first);
+  for (const auto &file : written.edits)
+    names.insert(file.first);
+  for (const std::string &name : names) {
+    static const std::vector<planned_edit> none;
+    auto planned_of = plan.edits.find(name);
+    auto written_of = written.edits.find(name);
+    const auto &planned =
+        planned_of == plan.edits.end() ? none : planned_of->second;
+    const auto &made =
+        written_of == written.edits.end() ? none : written_of->second;
+    std::vector<bool> in_place(planned.size(), false);
+    std::vector<planned_edit> result;
+    for (auto edit = made.rbegin(); edit != made.rend(); ++edit) {
+      bool found = false;
+      for (size_t i = 0; i < planned.size() && !found; i++)
+        if (!in_place[i] && same_edit(planned[i], *edit))
+          in_place[i] = found = true;
+      if (!found)
+        result.push_back(reverse_edit(*edit));
+    }
+    for (size_t i = 0; i < planned.size(); i++)
+      if (!in_place[i])
+        result.push_back(planned[i]);
+    if (!result.empty())
+      after.edits[name] = std::move(result);
+  }
   return after;
 }
 
@@ -437,21 +545,39 @@ enum class update_stop { none, unusable, unpatchable };
 update_stop updated_files(std::vector<updated_bytes> &files,
                           const world_area *&stopped) {
   files.clear();
+  edits_made.clear();
+  edits_skipped.clear();
   if (!world_updates_pending())
     return update_stop::none;
   refresh_world(); // a changed file is read again, its references anew
+  show_edits_in_world();
   for (const auto &file : world.files) {
     if (file->open)
       continue;
     stopped = file.get();
+    // Changes of lines that cannot be made are left out: the rest of the
+    // world does not depend on them.
+    if (const std::vector<planned_edit> *planned =
+            edits_planned_for(file->name)) {
+      if (file->edits_read.empty())
+        for (const planned_edit &edit : *planned)
+          edits_skipped.emplace_back(
+              file->name,
+              skipped_edit{edit,
+                           file->missing ? "File Gone" : "File Does not Read"});
+      for (const skipped_edit &skipped : file->edited.skipped)
+        edits_skipped.emplace_back(file->name, skipped);
+    }
     if (!file->read) {
       if (files_to_write.count(file->name) != 0)
         return update_stop::unusable;
       continue;
     }
     auto numbers = changed_numbers(*file);
-    if (numbers.empty())
+    if (numbers.empty() && file->edited.made.empty())
       continue;
+    if (!file->edited.made.empty())
+      edits_made[file->name] = file->edited.made;
     updated_bytes updated;
     updated.file = file.get();
     updated.name = plain_name(file->name);
@@ -512,7 +638,29 @@ bool world_files_as_updated(std::vector<updated_world_file> &files,
   return true;
 }
 
+namespace {
+
+// " Not Made in city.are: the Exit West of #3001 (Exit Used Now)", or the
+// count of them and the first file.
+std::string not_made_note() {
+  if (edits_skipped.empty())
+    return std::string();
+  const auto &first = edits_skipped.front();
+  if (edits_skipped.size() == 1)
+    return " Not Made in " + first.first + ": " +
+           edit_words(first.second.edit) + " (" + first.second.why + ")";
+  return " Not Made: " + std::to_string(edits_skipped.size()) +
+         " Planned Changes that No Longer Fit (" + first.first + ", " +
+         first.second.why + ")";
+}
+
+} // namespace
+
 void world_updates_in_place() {
+  std::string note = not_made_note();
   drop_world_updates();
   refresh_world(); // the patched files as they now stand
+  show_edits_in_world();
+  if (!note.empty())
+    show_at_next_menu(note);
 }

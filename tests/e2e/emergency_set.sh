@@ -34,7 +34,7 @@ wait_for $run "other options after the re-vnum" \
   screen_has "1. Change Filename: harbour.are"
 keys $run Escape Escape
 wait_for $run "the main menu after the re-vnum" \
-  status_row_shows " harbour.are  area 43  modified"
+  status_row_shows " harbour.are  area 43  modified  +1 file"
 
 pid=$(program_pid $run) || exit 1
 kill -HUP "$pid"

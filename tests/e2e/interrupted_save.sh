@@ -50,7 +50,7 @@ wait_for $run "the question on the forest's reference" \
   screen_has "Update 1 Reference in 1 File"
 keys $run y Escape Escape
 wait_for $run "the status row of area 43" \
-  status_row_shows " harbour.are  area 43  modified"
+  status_row_shows " harbour.are  area 43  modified  +1 file"
 keys $run Down Enter # Save Area
 status=$(wait_exit $run) || exit 1
 [ "$status" == "137" ] || fail "$run: ended with status $status, not 137"

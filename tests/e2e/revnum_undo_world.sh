@@ -52,7 +52,7 @@ wait_for $run "the area edit menu after the re-vnum" area_edit_menu_shown
 keys $run Escape
 wait_for $run "the main menu after the re-vnum" main_menu_with_bar 2
 wait_for $run "the status row of area 43" \
-  status_row_shows " harbour.are  area 43  modified"
+  status_row_shows " harbour.are  area 43  modified  +1 file"
 
 # Save: the forest follows.
 keys $run Down Enter

@@ -154,7 +154,7 @@ wait_for $run "the forest path as the destination" \
 keys $run Escape
 wait_for $run "the room editor with the north exit" \
   check_text 16 1 "N. North -> #5001: A Forest Path (forest) "
-screen_has "Way Back" && fail "$run: a way back was offered into another file"
+screen_has "Way Back" && fail "$run: a way back was offered though the forest path leads back"
 
 # Room 6001 west of the square, with the way back east.
 keys $run Escape
@@ -316,7 +316,7 @@ wait_for $run "the area edit menu after the re-vnum" area_edit_menu_shown
 keys $run Escape
 wait_for $run "the main menu after the re-vnum" main_menu_with_bar 2
 wait_for $run "the status row of area 61" \
-  status_row_shows " NEWTOWN.ARE  area 61  modified"
+  status_row_shows " NEWTOWN.ARE  area 61  modified  +1 file"
 
 # Save: the new file goes into area.lst.
 keys $run Down Enter
