@@ -1,5 +1,6 @@
 // Writes the open area as a Merc 2.x area file.
 #include <cstdarg>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -218,20 +219,35 @@ void write_shops(area_writer &out) {
   }
 }
 
+// A special function's name as one word of the file: a name that holds a
+// blank, or starts with a quote, reads back only within quotes (the
+// reader and the server take a quoted word whole).
+std::string special_word(const char *name) {
+  bool plain = *name != '\'' && *name != '"';
+  for (const char *p = name; plain && *p != '\0'; p++)
+    plain = !is_blank(static_cast<unsigned char>(*p));
+  if (plain)
+    return name;
+  char quote = strchr(name, '\'') == nullptr ? '\'' : '"';
+  return quote + std::string(name) + quote;
+}
+
 void write_specials(area_writer &out) {
   out.put("0\n\n\n#SPECIALS\n");
   // An empty name is no special function: written, the line would read
   // back with the comment's "*" as the name.
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
     if (!text_absent(mob->special_function))
-      out.put("M %i %s  * %s\n", mob->vnum, mob->special_function,
+      out.put("M %i %s  * %s\n", mob->vnum,
+              special_word(mob->special_function).c_str(),
               comment(mob->short_description).c_str());
   for (const kept_special_line *kept = kept_specials; kept != nullptr;
        kept = kept->next) {
+    std::string name = special_word(text_or_empty(kept->name));
     if (text_absent(kept->comment))
-      out.put("M %i %s\n", kept->vnum, kept->name);
+      out.put("M %i %s\n", kept->vnum, name.c_str());
     else
-      out.put("M %i %s  %s\n", kept->vnum, kept->name, kept->comment);
+      out.put("M %i %s  %s\n", kept->vnum, name.c_str(), kept->comment);
   }
   out.put("S\n\n#$\n\n");
 }
