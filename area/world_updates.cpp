@@ -371,7 +371,7 @@ void drop_world_updates() {
 }
 
 bool operator==(const planned_edit &a, const planned_edit &b) {
-  return same_edit(a, b) && a.lines == b.lines;
+  return same_edit(a, b) && a.lines == b.lines && a.taken == b.taken;
 }
 
 bool operator==(const planned_world_updates &a,
