@@ -11,6 +11,7 @@
 
 #include "area/lifecycle.h"
 #include "area/undo_history.h"
+#include "area/world_check.h"
 #include "area/world.h"
 #include "area/world_updates.h"
 #include "editors/area_keys.h"
@@ -180,10 +181,21 @@ protected:
   std::string forest;
 };
 
+// Whether the check warns of the pier's door, which the clearing's way
+// back does not have.
+bool one_sided_door_warned(area_class &area) {
+  for (const check_finding &finding : check_open_area(area).findings)
+    if (finding.message ==
+        "door north of room 4201 is no door from room 5000 (exit south)")
+      return true;
+  return false;
+}
+
 TEST_F(same_door_world_test, another_files_way_back_is_planned_and_written) {
   visit(pier(), 0, gate_keys('n'));
   EXPECT_EQ(messages(), std::vector<std::string>{same_door_question});
   EXPECT_FALSE(world_updates_pending());
+  EXPECT_TRUE(one_sided_door_warned(area));
 
   // Round to Closed again: the door is as before the visit.
   visit(pier(), 0, {'4', '4', '4', '4', esc});
@@ -195,6 +207,7 @@ TEST_F(same_door_world_test, another_files_way_back_is_planned_and_written) {
   EXPECT_EQ(clearing_south().key, 3020);
   EXPECT_STREQ(clearing_south().keywords, "gate");
   EXPECT_EQ(reset_list_text(forest_doors()), "D5000,2,2");
+  EXPECT_FALSE(one_sided_door_warned(area));
   EXPECT_EQ(read_file("forest.are"), forest);
   note_area_change("Edit Room #4201");
 
