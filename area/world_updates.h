@@ -101,7 +101,8 @@ uint64_t world_moves_version();
 int32_t bytes_with_moves(const world_area &file, const std::string &bytes,
                          std::string &moved);
 
-// Plans changes of the file's lines after those planned already; the
+// Plans changes of the file's lines after those planned already, naming
+// records as the world's copies show them (after the pending moves); the
 // world reads the file again to show them.
 void plan_edits(const std::string &file_name,
                 const std::vector<planned_edit> &edits);

@@ -355,6 +355,8 @@ TEST_F(delete_question_test, references_in_two_other_files_go_at_the_save) {
       EXPECT_EQ(boot_here(), "READY\n");
     }
   }
+  if (access(AREAFORGE_SHARED_DIR "/merc-server/boot", X_OK) != 0)
+    GTEST_SKIP() << "no game server beside the project to boot the world";
 }
 
 } // namespace

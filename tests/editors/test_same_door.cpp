@@ -227,6 +227,8 @@ TEST_F(same_door_world_test, another_files_way_back_is_planned_and_written) {
   EXPECT_EQ(forest_doors(), nullptr);
   ASSERT_TRUE(save_current_area(area));
   EXPECT_EQ(read_file("forest.are"), forest);
+  if (access(AREAFORGE_SHARED_DIR "/merc-server/boot", X_OK) != 0)
+    GTEST_SKIP() << "no game server beside the project to boot the world";
 }
 
 TEST_F(same_door_world_test, no_door_plans_the_door_reset_out) {
