@@ -11,8 +11,8 @@
 
 #include "area/lifecycle.h"
 #include "area/undo_history.h"
-#include "area/world_check.h"
 #include "area/world.h"
+#include "area/world_check.h"
 #include "area/world_updates.h"
 #include "editors/area_keys.h"
 #include "editors/exit_editor.h"
