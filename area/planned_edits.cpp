@@ -365,8 +365,12 @@ bool take_lines(std::string &bytes, const reading_of &reading,
       why = "Line Not Found";
       return false;
     }
-    edit.taken.push_back(
-        taken_line{static_cast<int32_t>(i), bytes.substr(from, to - from)});
+    bool after_previous = i > 0 &&
+                          reading.entries()[lines[i - 1]].end_at >= 0 &&
+                          place(reading.entries()[lines[i - 1]].end_at) == from;
+    edit.taken.push_back(taken_line{static_cast<int32_t>(i),
+                                    bytes.substr(from, to - from),
+                                    after_previous});
     cuts.push_back(replacement{from, to - from, std::string()});
   }
   replace_all(bytes, cuts);
@@ -374,8 +378,10 @@ bool take_lines(std::string &bytes, const reading_of &reading,
 }
 
 // Puts the lines a removal took out back at their places among the lines
-// of their kind: each before the line that followed it, the last ones
-// after the last line left, or at the head of the block when none is.
+// of their kind: each right after the line before it when it stood so,
+// else before the line that followed it, the last ones after the last
+// line left, or at the head of the block when none is; a line that
+// followed another one taken goes with it.
 bool put_back_lines(std::string &bytes, const reading_of &reading,
                     const planned_edit &edit, std::string &why) {
   if (edit.taken.empty()) {
@@ -399,8 +405,20 @@ bool put_back_lines(std::string &bytes, const reading_of &reading,
     // Its place among the lines left: those put back before it count.
     size_t index = static_cast<size_t>(std::max<int32_t>(line.place, 0));
     index = index >= k ? index - k : 0;
+    if (k > 0 && line.place == edit.taken[k - 1].place + 1 &&
+        line.after_previous) {
+      insertions.back().with += line.bytes;
+      continue;
+    }
     size_t at = head;
-    if (index < lines.size()) {
+    if (line.after_previous && index > 0 && index <= lines.size()) {
+      const read_entry &previous = reading.entries()[lines[index - 1]];
+      if (previous.end_at < 0) {
+        why = "Line Not Found";
+        return false;
+      }
+      at = place(previous.end_at);
+    } else if (index < lines.size()) {
       const read_entry &next = reading.entries()[lines[index]];
       if (next.start_at < 0) {
         why = "Line Not Found";

@@ -31,12 +31,16 @@ enum class edit_kind : uint8_t {
 };
 
 // A line a removal took out: where it stood among the lines of its kind
-// (resets, shop lines, special lines; from 0) and its bytes.
+// (resets, shop lines, special lines; from 0), its bytes, and whether it
+// followed the line of its kind before it directly (no comment between),
+// so that it goes back on the right side of a comment.
 struct taken_line {
   int32_t place = 0;
   std::string bytes;
+  bool after_previous = false;
   bool operator==(const taken_line &other) const {
-    return place == other.place && bytes == other.bytes;
+    return place == other.place && bytes == other.bytes &&
+           after_previous == other.after_previous;
   }
 };
 

@@ -417,6 +417,37 @@ TEST(planned_edits_test, doors_numbers_and_lines_change_in_place_and_back) {
   }
 }
 
+// A comment before a line, or after it, stays on its side when the line
+// comes out and goes back.
+TEST(planned_edits_test, removed_lines_go_back_beside_their_comments) {
+  const std::string commented = replaced(
+      replaced(village, "#RESETS", "M 0 3010 1 3002\n",
+               "* the baker\nM 0 3010 1 3002\n"),
+      "#RESETS", "O 0 3021 1 3002\n", "O 0 3021 1 3002\n* in the street\n");
+  const struct {
+    const char *what;
+    planned_edit edit;
+    std::string expected;
+  } cases[] = {
+      {"an M after its comment, its group across an O",
+       reset_removal('M', 3010, 1, 3002),
+       replaced(replaced(commented, "#RESETS", "M 0 3010 1 3002\n", ""),
+                "#RESETS", "G 0 3020 1\nE 0 3022 1 5\n", "")},
+      {"an O before its comment", reset_removal('O', 3021, 1, 3002),
+       replaced(commented, "#RESETS", "O 0 3021 1 3002\n", "")},
+      {"the last special", line_removal(edit_kind::remove_special_line, 3011),
+       replaced(commented, "#SPECIALS", "M 3011 spec_thief\n", "")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    edited_bytes made = with_edits(commented, {c.edit});
+    EXPECT_EQ(made.bytes, c.expected);
+    ASSERT_EQ(made.made.size(), 1u);
+    EXPECT_EQ(with_edits(made.bytes, {reverse_edit(made.made[0])}).bytes,
+              commented);
+  }
+}
+
 TEST(planned_edits_test, a_change_of_what_changed_since_is_left_out) {
   planned_edit made_door =
       with_edits(village, {door_change(3002, 2, 3001, 1, 3020, "gate")})
