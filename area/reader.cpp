@@ -98,12 +98,20 @@ struct reading {
     else if (room.extra_at < 0)
       room.extra_at = at;
   }
-  // The numbers of an exit's key and room, read last.
-  void note_exit_numbers(int16_t direction, const number_place &key) {
+  // The places of an exit's keywords, door type and key; its room was the
+  // number read last.
+  void note_exit_numbers(int16_t direction, const text_span &keywords,
+                         const number_place &door, const number_place &key) {
     if (log == nullptr)
       return;
-    log->entries.back().exit_key_at[direction] = key;
-    log->entries.back().exit_room_at[direction] = last_number;
+    read_entry &room = log->entries.back();
+    bool fits = keywords.length <= INT32_MAX;
+    room.exit_keywords_at[direction] = {
+        fits ? offset_place(keywords.start) : -1,
+        fits ? static_cast<int32_t>(keywords.length) : 0};
+    room.exit_door_at[direction] = door;
+    room.exit_key_at[direction] = key;
+    room.exit_room_at[direction] = last_number;
   }
   // The text just read.
   void note_text(text_span::kind what) {
@@ -244,11 +252,13 @@ void read_room(reading &file, room_class *room, FILE *stream) {
       exit_entry &exit = room->exits[direction];
       file.replace_by_text(exit.description, stream);
       file.replace_by_text(exit.keywords, stream);
+      text_span keywords = last_text;
       exit.door_type = read_integer(stream);
+      number_place door = last_number;
       exit.key = read_integer(stream);
       number_place key = last_number;
       exit.to_room = read_integer(stream);
-      file.note_exit_numbers(direction, key);
+      file.note_exit_numbers(direction, keywords, door, key);
     } else if (letter == 'E') {
       file.note_room_letter(letter);
       read_extra_description(file, extra_tail, stream);
@@ -407,6 +417,8 @@ void read_shops(reading &file, FILE *stream) {
       entry->vnum = keeper;
       entry->kept = attached;
       entry->keeper_at = keeper_at;
+      entry->start_at = keeper_at.offset;
+      entry->end_at = offset_place(read_offset);
     }
   }
 }
@@ -421,6 +433,7 @@ void read_specials(reading &file, FILE *stream) {
       continue;
     }
     int32_t line = current_line;
+    int32_t at = offset_place(read_offset - 1);
     int16_t vnum = read_integer(stream);
     number_place vnum_at = last_number;
     mob_class *mob = file.mobile(vnum);
@@ -430,12 +443,14 @@ void read_specials(reading &file, FILE *stream) {
     // of a later line for the mobile either.
     bool attached = mob != nullptr && mob->special_function == nullptr &&
                     scratch_buffer[0] != '\0';
-    if (read_entry *entry = file.note(read_entry::kind::special, line)) {
+    read_entry *entry = file.note(read_entry::kind::special, line);
+    if (entry != nullptr) {
       entry->letter = static_cast<char>(letter);
       entry->vnum = vnum;
       entry->word = scratch_buffer;
       entry->kept = attached;
       entry->keeper_at = vnum_at;
+      entry->start_at = at;
     }
     if (attached) {
       mob->special_function = text_copy();
@@ -450,6 +465,9 @@ void read_specials(reading &file, FILE *stream) {
       kept->name = text_copy();
       kept->comment = read_rest_of_line_copy(stream);
     }
+    // Valid still: the lines below note nothing.
+    if (entry != nullptr)
+      entry->end_at = offset_place(read_offset);
   }
 }
 

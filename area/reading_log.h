@@ -87,12 +87,17 @@ struct read_entry {
   // shop's keeper, a special's mobile (the last two in key_at).
   number_place exit_key_at[6], exit_room_at[6];
   number_place arg1_at, arg3_at, value2_at, keeper_at;
+  // An exit's door type, and its keywords as the server reads them (from
+  // their first byte that is not a blank up to the "~"), changed in place
+  // when the door on the way back is made the same.
+  number_place exit_door_at[6], exit_keywords_at[6];
   // Byte offsets, -1 when not read: the first byte of a block's "#", a
-  // room's "#" or a reset's letter (start_at); the byte after a block's
-  // name (name_end_at); the byte after the "#0" that closes a block of
-  // records, the "S" that ends a room, the byte after a reset's line
-  // (end_at); a room's first "E" (extra_at) and the "D" of the last line
-  // of each direction (exit_at).
+  // room's "#", a reset's or special's letter or a shop's keeper
+  // (start_at); the byte after a block's name (name_end_at); the byte
+  // after the "#0" that closes a block of records, the "S" that ends a
+  // room, the byte after a reset's, shop's or special's line (end_at); a room's
+  // first "E" (extra_at) and the "D" of the last line of each direction
+  // (exit_at).
   int32_t start_at = -1, name_end_at = -1, end_at = -1, extra_at = -1;
   int32_t exit_at[6] = {-1, -1, -1, -1, -1, -1};
 };

@@ -63,6 +63,7 @@ void reset_reading(world_area &file) {
   file.failed_word_length = 0;
   file.edits_read.clear();
   file.edited = edited_bytes();
+  file.numbers_moved = 0;
 }
 
 // The reader over the stream into the file's lists.
@@ -118,6 +119,18 @@ bool read_bytes(world_area &file, const std::string &bytes) {
 
 } // namespace
 
+namespace {
+bool plans_ignored = false;
+} // namespace
+
+files_as_on_disk::files_as_on_disk() : before(plans_ignored) {
+  plans_ignored = true;
+}
+
+files_as_on_disk::~files_as_on_disk() {
+  plans_ignored = before;
+}
+
 bool read_area_bytes(world_area &file, const std::string &bytes) {
   reset_reading(file);
   return read_bytes(file, bytes);
@@ -145,14 +158,20 @@ void read_world_area(world_area &file) {
     file.problem = "cannot be opened";
     return;
   }
-  const std::vector<planned_edit> *edits = edits_planned_for(file.name);
-  if (edits == nullptr || edits->empty()) {
+  const std::vector<planned_edit> *edits =
+      plans_ignored ? nullptr : edits_planned_for(file.name);
+  bool edited = edits != nullptr && !edits->empty();
+  bool moving = !plans_ignored && world_moves_pending();
+  // Read as on disk, it shows no moves, whichever are pending.
+  file.moves_read = plans_ignored ? 0 : world_moves_version();
+  if (!edited && !moving) {
     read_stream(file, stream);
     fclose(stream);
     index_records(file);
     return;
   }
-  // The world shows the file as the next save will leave it.
+  // The world shows the file as the next save will leave it: the planned
+  // lines changed, then the numbers moved.
   std::string bytes;
   bool whole = file_read_all(stream, bytes);
   fclose(stream);
@@ -161,9 +180,24 @@ void read_world_area(world_area &file) {
     file.problem = "cannot be opened";
     return;
   }
-  file.edits_read = *edits;
-  file.edited = with_edits(bytes, *edits);
-  read_bytes(file, file.edited.bytes);
+  if (edited) {
+    file.edits_read = *edits;
+    file.edited = with_edits(bytes, *edits);
+  } else {
+    file.edited.bytes.swap(bytes);
+  }
+  if (read_bytes(file, file.edited.bytes) && moving) {
+    std::string moved;
+    int32_t count = bytes_with_moves(file, file.edited.bytes, moved);
+    if (count > 0) {
+      forget_records(file);
+      file.edited.bytes.swap(moved);
+      read_bytes(file, file.edited.bytes);
+      file.numbers_moved = count;
+    }
+  }
+  if (!file.shows_plans())
+    file.edited.bytes = std::string(); // the file itself: not kept
 }
 
 namespace {

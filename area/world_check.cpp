@@ -1405,11 +1405,14 @@ world_check_result check_folder(const char *open_name, area_class *header) {
 
 } // namespace
 
+// The files themselves, without what the editor plans for them.
 world_check_result check_world(const std::vector<std::string> &names) {
+  files_as_on_disk on_disk;
   return check_files(names, nullptr, nullptr);
 }
 
 world_check_result check_folder_world() {
+  files_as_on_disk on_disk;
   return check_folder(nullptr, nullptr);
 }
 

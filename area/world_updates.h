@@ -19,6 +19,8 @@
 #include "console/save_set.h"
 #include "ui/util_class.h"
 
+struct world_area;
+
 // One reference of another file: what it names and where the number
 // stands.
 struct world_reference {
@@ -90,7 +92,17 @@ planned_world_updates plan_after_written(const planned_world_updates &plan,
 // How many references of other files the pending updates change.
 int planned_reference_count();
 
-// Plans changes of the file's lines after those planned already; the
+// Whether numbers are to move, and a version that changes whenever the
+// moves do: the world's copies show them (area/world.h).
+bool world_moves_pending();
+uint64_t world_moves_version();
+// The file's bytes as read into it (its log's places), with the numbers
+// the pending moves give its references; how many moved.
+int32_t bytes_with_moves(const world_area &file, const std::string &bytes,
+                         std::string &moved);
+
+// Plans changes of the file's lines after those planned already, naming
+// records as the world's copies show them (after the pending moves); the
 // world reads the file again to show them.
 void plan_edits(const std::string &file_name,
                 const std::vector<planned_edit> &edits);

@@ -119,7 +119,7 @@ bool show_room(const check_finding &finding) {
 // as the next save leaves them, which the finding's line counts in.
 FILE *open_as_checked(const std::string &name, std::string &bytes) {
   for (const auto &file : world.files)
-    if (!file->open && !file->edits_read.empty() &&
+    if (!file->open && file->shows_plans() &&
         plain_name(file->name) == plain_name(name)) {
       bytes = file->edited.bytes;
       return bytes.empty() ? nullptr : fmemopen(&bytes[0], bytes.size(), "r");
