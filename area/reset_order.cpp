@@ -56,10 +56,17 @@ void place_mob_resets(read_run &read, followers &after,
 // A new P goes behind the last read O of its container, if there is one.
 void place_put_resets(read_run &read, followers &after,
                       std::vector<reset_class *> &made) {
+  // Asked only when there is a new P: a file's resets as read need none.
   std::unordered_map<int16_t, const reset_class *> last_on_floor;
-  for (reset_class *reset = obj_resets; reset != nullptr; reset = reset->next)
-    if (was_read(reset))
-      last_on_floor[reset->arg1] = reset;
+  bool any_new = false;
+  for (reset_class *reset = put_resets; reset != nullptr && !any_new;
+       reset = reset->next)
+    any_new = !was_read(reset);
+  if (any_new)
+    for (reset_class *reset = obj_resets; reset != nullptr;
+         reset = reset->next)
+      if (was_read(reset))
+        last_on_floor[reset->arg1] = reset;
   for (reset_class *reset = put_resets; reset != nullptr; reset = reset->next) {
     if (was_read(reset)) {
       read.resets.push_back(reset);
@@ -110,6 +117,8 @@ std::vector<reset_class *> resets_in_written_order() {
       break;
     reset_class *reset = first->resets[first->next++];
     order.push_back(reset);
+    if (after.empty())
+      continue;
     auto behind = after.find(reset);
     if (behind != after.end())
       append(order, behind->second);

@@ -5,13 +5,16 @@
 // and its carriage returns dropped; before every text it stops when the
 // block is filled beyond MAX_STRING - MAX_STRING_LENGTH. Fed the texts in
 // the order the server reads them, as their bytes stand in the file.
+//
+// A text is looked up where it stands, without a copy of it; only the
+// distinct texts kept are copied, and those stop at the server's limit.
 #ifndef AREAFORGE_STRING_SPACE_H
 #define AREAFORGE_STRING_SPACE_H
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "area/reading_log.h"
@@ -32,36 +35,73 @@ public:
   // first letters of the record's texts, which the texts that share them
   // see too.
   void read(const std::string &file, const text_span &text);
+  // The same for a text given by its bytes as the server reads them (from
+  // its first byte that is not a blank up to its "~"), followed by a line
+  // break when line_break_after is set. A text in memory holds no NUL;
+  // one in a file may.
+  void read(const char *bytes, size_t length, bool line_break_after,
+            text_span::kind what, bool may_hold_nul);
   // Whether the last text read ran past the end of the block: the server
   // writes a text into the block before it looks for an equal one.
   bool overran() const { return overrun; }
   // The bytes used in the block, and before the last text read.
   int64_t used() const { return used_bytes; }
   int64_t used_before_last() const { return used_before; }
-  // What the last text read wrote into the block: its pointer, its bytes
-  // and its terminator (0 for an empty text).
+  // What the last text read wrote into the block when it overran: its
+  // pointer, its bytes and its terminator.
   int64_t written_last() const { return written; }
 
 private:
-  static constexpr size_t none = SIZE_MAX;
+  static constexpr uint32_t none = UINT32_MAX;
 
-  // The server's hash bucket and what its comparison looks at: the first
-  // byte, then the rest up to its first NUL.
-  static std::string key_of(const std::string &text);
-  size_t keep(std::string text);
-  void change_first_letter(size_t entry, bool to_upper);
+  // A text as the server compares it: the hash bucket of its length (the
+  // pointer counted), its first byte and the rest up to its first NUL.
+  struct key {
+    uint64_t hash;
+    uint16_t bucket;
+    char first;
+    const char *rest;
+    size_t rest_length;
+    bool line_break_after; // the rest ends in one more "\n"
+    bool truncated;        // the rest ends at a NUL of the text
+  };
+  struct group { // the entries of one key, oldest first
+    key of;
+    uint64_t rest_hash;
+    std::vector<uint32_t> entries;
+  };
+  struct entry {
+    char first;
+    uint16_t bucket;
+    bool truncated;
+    const std::string *rest; // its own copy
+    uint64_t rest_hash;
+    uint32_t group;
+  };
+  static constexpr size_t recent_slots = 1024;
+
+  uint32_t keep(const char *bytes, size_t length, bool line_break_after,
+                bool may_hold_nul);
+  uint32_t find_group(const key &wanted) const;
+  uint32_t group_for(const key &wanted, uint64_t rest_hash);
+  void grow_table();
+  void change_first_letter(uint32_t entry, bool to_upper);
 
   int64_t used_bytes = 0;
   int64_t used_before = 0;
   int64_t written = 0;
   bool overrun = false;
-  std::vector<std::string> entries; // in the order they were made
-  // The entries of each key, oldest first: the server finds the newest.
-  std::unordered_map<std::string, std::vector<size_t>> by_key;
+  std::vector<entry> entries; // in the order they were made
+  std::deque<std::string> rests;
+  std::vector<group> groups;
+  std::vector<uint32_t> table; // open addressing: a group + 1, 0 empty
+  // The group of a key met lately, by a slot of its length and its first
+  // and last bytes.
+  std::vector<uint32_t> recent = std::vector<uint32_t>(recent_slots, none);
   // The entries of the record being read whose first letters change.
-  size_t mobile_long = none;
-  size_t object_short = none;
-  size_t object_long = none;
+  uint32_t mobile_long = none;
+  uint32_t object_short = none;
+  uint32_t object_long = none;
 };
 
 // "1,048,576".

@@ -1,8 +1,9 @@
 // Writes the open area as a Merc 2.x area file.
-#include <cstdarg>
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "area/area_file.h"
 #include "area/records.h"
@@ -12,36 +13,79 @@
 
 namespace {
 
-// Remembers whether any write of the file failed, so that the record
-// writers stay plain sequences of format strings.
+// The file is made in a buffer of its own and handed to the stream in
+// large pieces: a large area is tens of megabytes, and a formatted print
+// for every field would cost more than the disk. Numbers are written as
+// "%i" and "%lu" would write them.
 class area_writer {
 public:
   explicit area_writer(FILE *stream) : stream(stream) {}
+  ~area_writer() { flush(); }
+  area_writer(const area_writer &) = delete;
+  area_writer &operator=(const area_writer &) = delete;
 
-  void put(const char *format, ...) __attribute__((format(printf, 2, 3))) {
-    va_list arguments;
-    va_start(arguments, format);
-    if (vfprintf(stream, format, arguments) < 0)
-      failed = true;
-    va_end(arguments);
+  area_writer &text(const char *text) { return bytes(text, strlen(text)); }
+  area_writer &bytes(const char *from, size_t length) {
+    while (length > 0) {
+      if (used == sizeof buffer)
+        flush();
+      size_t part = std::min(length, sizeof buffer - used);
+      memcpy(buffer + used, from, part);
+      used += part;
+      from += part;
+      length -= part;
+    }
+    return *this;
+  }
+  area_writer &letter(char c) {
+    if (used == sizeof buffer)
+      flush();
+    buffer[used++] = c;
+    return *this;
+  }
+  area_writer &number(long value) {
+    room_for(24);
+    used = static_cast<size_t>(
+        std::to_chars(buffer + used, buffer + sizeof buffer, value).ptr -
+        buffer);
+    return *this;
+  }
+  area_writer &flags(uint32_t value) {
+    return number(static_cast<long>(value));
+  }
+  // A text on one line, for a comment: the reader skips a comment to the
+  // end of its line, so a line break inside one would turn the rest of
+  // the name into data.
+  area_writer &on_one_line(const char *text) {
+    for (const char *p = text; *p != '\0'; p++)
+      letter(line_break_as_blank(*p));
+    return *this;
   }
 
-  bool succeeded() { return !failed && fflush(stream) == 0 && !ferror(stream); }
+  bool succeeded() {
+    flush();
+    return !failed && fflush(stream) == 0 && !ferror(stream);
+  }
 
 private:
+  void room_for(size_t length) {
+    if (sizeof buffer - used < length)
+      flush();
+  }
+  void flush() {
+    if (used > 0 && fwrite(buffer, 1, used, stream) != used)
+      failed = true;
+    used = 0;
+  }
+
   FILE *stream;
   bool failed = false;
+  size_t used = 0;
+  char buffer[1 << 16];
 };
 
-unsigned long flags(uint32_t value) {
-  return value;
-}
-
-// A name as it may stand in a comment: the reader skips a comment to the
-// end of its line, so a line break inside one would turn the rest of the
-// name into data.
-std::string comment(const char *text) {
-  return on_one_line(text_or_empty(text));
+const char *text_of(const char *text) {
+  return text_or_empty(text);
 }
 
 // A dice word as the game reads it; a record made here has none yet.
@@ -52,27 +96,42 @@ const char *dice(const char *word) {
 // The names that the reset comments show, looked up by vnum with the
 // record nearer the head winning. Built once per write: a walk of the
 // lists for every reset line would make saving quadratic.
+// The names are taken as the records are written, each list walked
+// once.
 class comment_names {
 public:
-  comment_names() {
-    for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
-      mobiles.emplace(mob->vnum, mob->short_description);
-    for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next)
-      objects.emplace(obj->vnum, obj->short_description);
-    for (room_class *room = room_list; room != nullptr; room = room->next)
-      rooms.emplace(room->vnum, room->title);
+  comment_names()
+      : mobiles(table_size, nullptr), objects(table_size, nullptr),
+        rooms(table_size, nullptr) {}
+  void take(const mob_class &mob) {
+    take(mobiles, mob.vnum, mob.short_description);
   }
-  std::string mobile(int16_t vnum) const { return name(mobiles, vnum); }
-  std::string object(int16_t vnum) const { return name(objects, vnum); }
-  std::string room(int16_t vnum) const { return name(rooms, vnum); }
+  void take(const obj_class &obj) {
+    take(objects, obj.vnum, obj.short_description);
+  }
+  void take(const room_class &room) { take(rooms, room.vnum, room.title); }
+  void mobile(area_writer &out, int16_t vnum) const {
+    name(out, mobiles, vnum);
+  }
+  void object(area_writer &out, int16_t vnum) const {
+    name(out, objects, vnum);
+  }
+  void room(area_writer &out, int16_t vnum) const { name(out, rooms, vnum); }
 
 private:
-  using table = std::unordered_map<int16_t, const char *>;
-  static std::string name(const table &names, int16_t vnum) {
-    auto it = names.find(vnum);
-    if (it == names.end())
-      return "??????";
-    return comment(it->second);
+  static const size_t table_size = 65536;
+  using table = std::vector<const char *>; // null: no record of that vnum
+  static void take(table &names, int16_t vnum, const char *name) {
+    const char *&slot = names[static_cast<uint16_t>(vnum)];
+    if (slot == nullptr)
+      slot = text_or_empty(name);
+  }
+  static void name(area_writer &out, const table &names, int16_t vnum) {
+    const char *found = names[static_cast<uint16_t>(vnum)];
+    if (found == nullptr)
+      out.text("??????");
+    else
+      out.on_one_line(found);
   }
   table mobiles, objects, rooms;
 };
@@ -80,142 +139,238 @@ private:
 void write_helps(area_writer &out) {
   if (help_list == nullptr)
     return;
-  out.put("\n\n#HELPS\n");
+  out.text("\n\n#HELPS\n");
   for (help_class *help = help_list; help != nullptr; help = help->next)
-    out.put("%i %s~\n%s\n~\n", help->level, text_or_empty(help->keywords),
-            text_or_empty(help->text));
-  out.put("0 $~\n");
+    out.number(help->level)
+        .letter(' ')
+        .text(text_of(help->keywords))
+        .text("~\n")
+        .text(text_of(help->text))
+        .text("\n~\n");
+  out.text("0 $~\n");
 }
 
-void write_mobiles(area_writer &out) {
-  out.put("\n\n#MOBILES\n");
+// The next record is asked for while this one is written.
+void fetch(const void *record) {
+  if (record != nullptr)
+    __builtin_prefetch(record);
+}
+
+void write_mobiles(area_writer &out, comment_names &names) {
+  out.text("\n\n#MOBILES\n");
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next) {
-    out.put("#%i\n", mob->vnum);
-    out.put("%s~\n", text_or_empty(mob->names));
-    out.put("%s~\n", text_or_empty(mob->short_description));
-    out.put("%s\n~\n", text_or_empty(mob->long_description));
-    out.put("%s\n~\n", text_or_empty(mob->look_description));
-    out.put("%lu %lu %i S\n", flags(mob->action_flags),
-            flags(mob->affect_flags), mob->alignment);
-    out.put("%i %i %i %s %s\n", mob->level, static_cast<int>(mob->hitroll),
-            static_cast<int>(mob->armor), dice(mob->hit_dice),
-            dice(mob->damage_dice));
-    out.put("%i %i\n", static_cast<int>(mob->gold),
-            static_cast<int>(mob->experience));
-    out.put("%i %i %i\n", static_cast<int>(mob->position),
-            static_cast<int>(mob->default_position), mob->sex);
+    fetch(mob->next);
+    names.take(*mob);
+    out.letter('#').number(mob->vnum).letter('\n');
+    out.text(text_of(mob->names)).text("~\n");
+    out.text(text_of(mob->short_description)).text("~\n");
+    out.text(text_of(mob->long_description)).text("\n~\n");
+    out.text(text_of(mob->look_description)).text("\n~\n");
+    out.flags(mob->action_flags)
+        .letter(' ')
+        .flags(mob->affect_flags)
+        .letter(' ')
+        .number(mob->alignment)
+        .text(" S\n");
+    out.number(mob->level)
+        .letter(' ')
+        .number(mob->hitroll)
+        .letter(' ')
+        .number(mob->armor)
+        .letter(' ')
+        .text(dice(mob->hit_dice))
+        .letter(' ')
+        .text(dice(mob->damage_dice))
+        .letter('\n');
+    out.number(mob->gold).letter(' ').number(mob->experience).letter('\n');
+    out.number(mob->position)
+        .letter(' ')
+        .number(mob->default_position)
+        .letter(' ')
+        .number(mob->sex)
+        .letter('\n');
   }
 }
 
 void write_extra_descriptions(area_writer &out, const extra_desc *extra) {
   for (; extra != nullptr; extra = extra->next)
-    out.put("E\n%s~\n%s\n~\n", text_or_empty(extra->keywords),
-            text_or_empty(extra->description));
+    out.text("E\n")
+        .text(text_of(extra->keywords))
+        .text("~\n")
+        .text(text_of(extra->description))
+        .text("\n~\n");
 }
 
-void write_objects(area_writer &out) {
-  out.put("#0\n\n\n#OBJECTS\n");
+void write_objects(area_writer &out, comment_names &names) {
+  out.text("#0\n\n\n#OBJECTS\n");
   for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next) {
-    out.put("#%i\n%s~\n%s~\n%s~\n%s~\n%i %lu %lu\n%i %i %i %i\n%i %i %i\n",
-            obj->vnum, text_or_empty(obj->names),
-            text_or_empty(obj->short_description),
-            text_or_empty(obj->long_description),
-            text_or_empty(obj->action_description), obj->item_type,
-            flags(obj->object_flags), flags(obj->wear_flags), obj->values[0],
-            obj->values[1], obj->values[2], obj->values[3], obj->weight,
-            static_cast<int>(obj->cost), static_cast<int>(obj->cost_per_day));
+    fetch(obj->next);
+    names.take(*obj);
+    out.letter('#').number(obj->vnum).letter('\n');
+    out.text(text_of(obj->names)).text("~\n");
+    out.text(text_of(obj->short_description)).text("~\n");
+    out.text(text_of(obj->long_description)).text("~\n");
+    out.text(text_of(obj->action_description)).text("~\n");
+    out.number(obj->item_type)
+        .letter(' ')
+        .flags(obj->object_flags)
+        .letter(' ')
+        .flags(obj->wear_flags)
+        .letter('\n');
+    out.number(obj->values[0])
+        .letter(' ')
+        .number(obj->values[1])
+        .letter(' ')
+        .number(obj->values[2])
+        .letter(' ')
+        .number(obj->values[3])
+        .letter('\n');
+    out.number(obj->weight)
+        .letter(' ')
+        .number(obj->cost)
+        .letter(' ')
+        .number(obj->cost_per_day)
+        .letter('\n');
     for (apply_entry *apply = obj->applies; apply != nullptr;
          apply = apply->next)
-      out.put("A\n%i %i\n", apply->location, apply->modifier);
+      out.text("A\n")
+          .number(apply->location)
+          .letter(' ')
+          .number(apply->modifier)
+          .letter('\n');
     write_extra_descriptions(out, obj->extra_descriptions);
   }
 }
 
-void write_rooms(area_writer &out) {
-  out.put("#0\n\n\n#ROOMS\n");
+void write_rooms(area_writer &out, comment_names &names) {
+  out.text("#0\n\n\n#ROOMS\n");
   for (room_class *room = room_list; room != nullptr; room = room->next) {
-    out.put("#%i\n%s~\n%s\n~\n%i %lu %i\n", room->vnum,
-            text_or_empty(room->title), text_or_empty(room->description),
-            room->vnum / 100, flags(room->room_flags), room->sector_type);
+    fetch(room->next);
+    names.take(*room);
+    out.letter('#').number(room->vnum).letter('\n');
+    out.text(text_of(room->title)).text("~\n");
+    out.text(text_of(room->description)).text("\n~\n");
+    out.number(room->vnum / 100)
+        .letter(' ')
+        .flags(room->room_flags)
+        .letter(' ')
+        .number(room->sector_type)
+        .letter('\n');
     for (int direction = 0; direction < 6; direction++) {
       const exit_entry &exit = room->exits[direction];
       if (exit.to_room <= 0 && exit.description == nullptr)
         continue;
-      out.put("D%i\n%s\n~\n%s~\n%i %i %i\n", direction,
-              text_or_empty(exit.description), text_or_empty(exit.keywords),
-              exit.door_type, exit.key, exit.to_room);
+      out.letter('D').number(direction).letter('\n');
+      out.text(text_of(exit.description)).text("\n~\n");
+      out.text(text_of(exit.keywords)).text("~\n");
+      out.number(exit.door_type)
+          .letter(' ')
+          .number(exit.key)
+          .letter(' ')
+          .number(exit.to_room)
+          .letter('\n');
     }
     write_extra_descriptions(out, room->extra_descriptions);
-    out.put("S\n");
+    out.text("S\n");
   }
 }
 
 void write_reset(area_writer &out, const comment_names &names,
                  const reset_class *reset) {
-  out.put("%c %i %i %i ", reset->command, static_cast<int>(reset->if_flag),
-          reset->arg1, reset->arg2);
+  out.letter(reset->command)
+      .letter(' ')
+      .number(reset->if_flag)
+      .letter(' ')
+      .number(reset->arg1)
+      .letter(' ')
+      .number(reset->arg2)
+      .letter(' ');
   switch (reset->command) {
   case 'M':
-    out.put("%i  * %s -> %s\n", reset->arg3, names.mobile(reset->arg1).c_str(),
-            names.room(reset->arg3).c_str());
+    out.number(reset->arg3).text("  * ");
+    names.mobile(out, reset->arg1);
+    out.text(" -> ");
+    names.room(out, reset->arg3);
+    out.letter('\n');
     break;
   case 'O':
-    out.put("%i  * %s -> %s\n", reset->arg3, names.object(reset->arg1).c_str(),
-            names.room(reset->arg3).c_str());
+    out.number(reset->arg3).text("  * ");
+    names.object(out, reset->arg1);
+    out.text(" -> ");
+    names.room(out, reset->arg3);
+    out.letter('\n');
     break;
   case 'P':
-    out.put("%i  * %s -> %s\n", reset->arg3, names.object(reset->arg1).c_str(),
-            names.object(reset->arg3).c_str());
+    out.number(reset->arg3).text("  * ");
+    names.object(out, reset->arg1);
+    out.text(" -> ");
+    names.object(out, reset->arg3);
+    out.letter('\n');
     break;
   case 'E':
-    out.put("%i  * %s\n", reset->arg3, names.object(reset->arg1).c_str());
+    out.number(reset->arg3).text("  * ");
+    names.object(out, reset->arg1);
+    out.letter('\n');
     break;
   case 'D':
-    out.put("%i  * %s\n", reset->arg3, names.room(reset->arg1).c_str());
+    out.number(reset->arg3).text("  * ");
+    names.room(out, reset->arg1);
+    out.letter('\n');
     break;
   case 'G':
-    out.put(" * %s\n", names.object(reset->arg1).c_str());
+    out.text(" * ");
+    names.object(out, reset->arg1);
+    out.letter('\n');
     break;
   case 'R':
-    out.put(" * %s\n", names.room(reset->arg1).c_str());
+    out.text(" * ");
+    names.room(out, reset->arg1);
+    out.letter('\n');
     break;
   default:
-    out.put("%i\n", reset->arg3);
+    out.number(reset->arg3).letter('\n');
     break;
   }
 }
 
-void write_resets(area_writer &out) {
-  out.put("#0\n\n\n#RESETS\n");
-  comment_names names;
+void write_resets(area_writer &out, const comment_names &names) {
+  out.text("#0\n\n\n#RESETS\n");
   for (const reset_class *reset : resets_in_written_order())
     write_reset(out, names, reset);
 }
 
+void write_shop_numbers(area_writer &out, int16_t keeper,
+                        const shop_entry &shop) {
+  out.number(keeper).text("  ");
+  for (int i = 0; i < 5; i++)
+    out.number(shop.buy_types[i]).letter(' ');
+  out.letter(' ')
+      .number(shop.profit_buy)
+      .letter(' ')
+      .number(shop.profit_sell)
+      .text("  ")
+      .number(shop.open_hour)
+      .letter(' ')
+      .number(shop.close_hour);
+}
+
 void write_shops(area_writer &out) {
-  out.put("S\n\n\n#SHOPS\n");
+  out.text("S\n\n\n#SHOPS\n");
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next) {
     const shop_entry *shop = mob->shop;
     if (shop == nullptr)
       continue;
-    out.put("%i  %i %i %i %i %i  %i %i  %i %i  * %s\n", mob->vnum,
-            shop->buy_types[0], shop->buy_types[1], shop->buy_types[2],
-            shop->buy_types[3], shop->buy_types[4], shop->profit_buy,
-            shop->profit_sell, shop->open_hour, shop->close_hour,
-            comment(mob->short_description).c_str());
+    write_shop_numbers(out, mob->vnum, *shop);
+    out.text("  * ").on_one_line(text_of(mob->short_description)).letter('\n');
   }
   // Lines for other files' keepers, and second lines, as they were read.
   for (const kept_shop_line *kept = kept_shops; kept != nullptr;
        kept = kept->next) {
-    const shop_entry &shop = kept->shop;
-    out.put("%i  %i %i %i %i %i  %i %i  %i %i", kept->keeper, shop.buy_types[0],
-            shop.buy_types[1], shop.buy_types[2], shop.buy_types[3],
-            shop.buy_types[4], shop.profit_buy, shop.profit_sell,
-            shop.open_hour, shop.close_hour);
+    write_shop_numbers(out, kept->keeper, kept->shop);
     if (text_absent(kept->comment))
-      out.put("\n");
+      out.letter('\n');
     else
-      out.put("  %s\n", kept->comment);
+      out.text("  ").text(kept->comment).letter('\n');
   }
 }
 
@@ -233,23 +388,30 @@ std::string special_word(const char *name) {
 }
 
 void write_specials(area_writer &out) {
-  out.put("0\n\n\n#SPECIALS\n");
+  out.text("0\n\n\n#SPECIALS\n");
   // An empty name is no special function: written, the line would read
   // back with the comment's "*" as the name.
   for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
     if (!text_absent(mob->special_function))
-      out.put("M %i %s  * %s\n", mob->vnum,
-              special_word(mob->special_function).c_str(),
-              comment(mob->short_description).c_str());
+      out.text("M ")
+          .number(mob->vnum)
+          .letter(' ')
+          .text(special_word(mob->special_function).c_str())
+          .text("  * ")
+          .on_one_line(text_of(mob->short_description))
+          .letter('\n');
   for (const kept_special_line *kept = kept_specials; kept != nullptr;
        kept = kept->next) {
-    std::string name = special_word(text_or_empty(kept->name));
+    out.text("M ")
+        .number(kept->vnum)
+        .letter(' ')
+        .text(special_word(text_of(kept->name)).c_str());
     if (text_absent(kept->comment))
-      out.put("M %i %s\n", kept->vnum, name.c_str());
+      out.letter('\n');
     else
-      out.put("M %i %s  %s\n", kept->vnum, name.c_str(), kept->comment);
+      out.text("  ").text(kept->comment).letter('\n');
   }
-  out.put("S\n\n#$\n\n");
+  out.text("S\n\n#$\n\n");
 }
 
 void show_failure(area_class &area, const char *message) {
@@ -260,12 +422,13 @@ void show_failure(area_class &area, const char *message) {
 
 bool write_area_stream(area_class &area, FILE *stream) {
   area_writer out(stream);
-  out.put("\n#AREA %s~\n", text_or_empty(area.area_string));
+  out.text("\n#AREA ").text(text_of(area.area_string)).text("~\n");
   write_helps(out);
-  write_mobiles(out);
-  write_objects(out);
-  write_rooms(out);
-  write_resets(out);
+  comment_names names;
+  write_mobiles(out, names);
+  write_objects(out, names);
+  write_rooms(out, names);
+  write_resets(out, names);
   write_shops(out);
   write_specials(out);
   return out.succeeded();

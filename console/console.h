@@ -94,6 +94,10 @@ void console_after_next_key(void (*action)());
 // cancels an action still waiting.
 void console_before_next_wait(void (*action)());
 
+// Shows the screen as drawn now, without waiting for a key: before work
+// whose result is drawn after it.
+void console_show();
+
 // Reads a line with echo at the cursor: printable keys are shown and kept
 // (at most max_length), Backspace removes the last one, Enter ends the line
 // (the line break itself is not echoed). The buffer holds max_length + 1.

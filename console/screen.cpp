@@ -282,6 +282,10 @@ int console_get_key() {
   return key & 0xff;
 }
 
+void console_show() {
+  backend_show();
+}
+
 void console_drop_pending_scan() {
   pending_scan = -1;
 }

@@ -22,8 +22,8 @@ const unsigned char error_colour = 12, warning_colour = 14;
 const int first_line_row = 3, last_line_row = 24;
 const int32_t lines_above = 8;
 
-std::string title_of(const check_finding &finding) {
-  return " " + finding.file + ", Line #" + std::to_string(finding.line) +
+std::string title_of(const std::string &file, const check_finding &finding) {
+  return " " + file + ", Line #" + std::to_string(finding.line) +
          " (read only; Esc goes back)";
 }
 
@@ -97,8 +97,8 @@ private:
   bool borrowed = false;
 };
 
-bool show_room(const check_finding &finding) {
-  viewed_file file(finding.file);
+bool show_room(const std::string &name, const check_finding &finding) {
+  viewed_file file(name);
   room_class *room = file.room(finding.vnum);
   if (room == nullptr)
     return false;
@@ -106,7 +106,7 @@ bool show_room(const check_finding &finding) {
   console_clear();
   console_set_line_output(true, nullptr);
   console_set_colour(title_colour);
-  console_print(title_of(finding).c_str());
+  console_print(title_of(name, finding).c_str());
   console_set_colour(text_colour);
   console_print("\n\n");
   print_room_view(*room);
@@ -154,17 +154,17 @@ bool read_lines(const std::string &name, int32_t first, int32_t last,
   return true;
 }
 
-bool show_lines(const check_finding &finding) {
+bool show_lines(const std::string &name, const check_finding &finding) {
   int32_t first = finding.line > lines_above ? finding.line - lines_above : 1;
   int32_t last = first + (last_line_row - first_line_row);
   std::vector<std::string> lines;
-  if (!read_lines(finding.file, first, last, lines))
+  if (!read_lines(name, first, last, lines))
     return false;
   kept_screen kept;
   console_clear();
   console_set_colour(title_colour);
   console_goto(1, 1);
-  console_put_text(title_of(finding).c_str());
+  console_put_text(title_of(name, finding).c_str());
   unsigned char marked = finding.error ? error_colour : warning_colour;
   for (int row = first_line_row; row <= last_line_row; row++) {
     int32_t number = first + (row - first_line_row);
@@ -198,10 +198,13 @@ bool show_lines(const check_finding &finding) {
 
 } // namespace
 
-bool show_finding_read_only(const check_finding &finding) {
+bool show_finding_read_only(const world_check_result &result,
+                            const check_finding &finding) {
   if (finding.line <= 0)
     return false;
-  if (finding.kind == "room" && finding.has_vnum && show_room(finding))
+  const std::string &name = finding_file(result, finding);
+  if (finding.kind == finding_kind::room && finding.has_vnum &&
+      show_room(name, finding))
     return true;
-  return show_lines(finding);
+  return show_lines(name, finding);
 }

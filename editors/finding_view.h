@@ -10,6 +10,7 @@
 
 // False, showing nothing, when the finding has no line or its file cannot
 // be read.
-bool show_finding_read_only(const check_finding &finding);
+bool show_finding_read_only(const world_check_result &result,
+                            const check_finding &finding);
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "area/records.h"
 #include "area/undo_history.h"
+#include "console/memory_return.h"
 #include "editors/finding_view.h"
 #include "editors/findings_window.h"
 #include "editors/record_lists.h"
@@ -81,11 +82,6 @@ bool open_record(area_class &area, const check_finding &finding) {
   return false;
 }
 
-bool same_finding(const check_finding &a, const check_finding &b) {
-  return a.file == b.file && a.line == b.line && a.record == b.record &&
-         a.message == b.message && a.error == b.error;
-}
-
 } // namespace
 
 const world_check_result &run_world_check(area_class &area) {
@@ -113,15 +109,17 @@ void forget_world_check() {
 // open area.
 std::string nothing_to_open(const area_class &area,
                             const check_finding &finding) {
-  if (area.is_open() && !finding.record.empty())
+  if (area.is_open() && finding.record >= 0)
     return "";
   if (finding.line > 0)
-    return "\n   That is in " + finding.file + ",\n   Line #" +
-           std::to_string(finding.line) + ".";
+    return "\n   That is in " + finding_file(kept_check, finding) +
+           ",\n   Line #" + std::to_string(finding.line) + ".";
   return "\n   No Record to Open.";
 }
 
-void findings_list_screen(area_class &area) {
+namespace {
+
+void run_findings_list(area_class &area) {
   util_class util;
   run_world_check(area);
   findings_list_state state;
@@ -144,7 +142,7 @@ void findings_list_screen(area_class &area) {
         if (why.empty())
           break;
         // Another file's: looked at, never changed.
-        if (!show_finding_read_only(finding))
+        if (!show_finding_read_only(kept_check, finding))
           util.message_box(why.c_str());
       }
     }
@@ -156,14 +154,23 @@ void findings_list_screen(area_class &area) {
       util.message_box("\n   No Record to Open.");
       continue;
     }
+    // The check the finding belongs to stays for the comparison below.
+    world_check_result before = std::move(kept_check);
     run_world_check(area);
     // The same finding when it is still there, else the one that took its
     // place.
     state.finding = -1;
     for (size_t i = 0; i < kept_check.findings.size(); i++)
-      if (same_finding(kept_check.findings[i], finding)) {
+      if (same_finding(kept_check, kept_check.findings[i], before, finding)) {
         state.finding = static_cast<int32_t>(i);
         break;
       }
   }
+}
+
+} // namespace
+
+void findings_list_screen(area_class &area) {
+  run_findings_list(area);
+  give_memory_back();
 }

@@ -15,35 +15,37 @@ std::string counted(int n, const char *one, const char *many) {
 
 findings_row row_of(const world_check_result &result, size_t index) {
   const check_finding &finding = result.findings[index];
-  return findings_row{static_cast<int32_t>(index), finding_line(finding),
+  return findings_row{static_cast<int32_t>(index), std::string(),
                       finding.error ? error_colour : warning_colour};
 }
 
 } // namespace
 
-open_area_findings::open_area_findings(const char *open_file_name)
-    : open(open_file_name != nullptr),
-      name(open_file_name != nullptr ? open_file_name : "") {}
+open_area_findings::open_area_findings(const world_check_result &result,
+                                       const char *open_file_name)
+    : result(result), open(open_file_name != nullptr),
+      name(open_file_name != nullptr ? open_file_name : ""),
+      judged(result.file_names.size(), -1) {}
 
 bool open_area_findings::holds(const check_finding &finding) {
   if (!open)
     return false;
-  if (!finding.record.empty())
+  if (finding.record >= 0)
     return true; // a record of the lists in memory
   // A file of the world is the open area's when it is the same file, as
   // area.lst may spell it otherwise ("./newtown.are"); asked once a name.
-  auto seen = judged.find(finding.file);
-  if (seen != judged.end())
-    return seen->second;
-  bool same = named_file(finding.file) == named_file(name);
-  judged.emplace(finding.file, same);
-  return same;
+  if (finding.file >= judged.size())
+    return named_file(finding_file(result, finding)) == named_file(name);
+  int8_t &seen = judged[finding.file];
+  if (seen < 0)
+    seen = named_file(finding_file(result, finding)) == named_file(name);
+  return seen == 1;
 }
 
 finding_counts count_findings(const world_check_result &result,
                               const char *open_file_name) {
   finding_counts counts;
-  open_area_findings mine(open_file_name);
+  open_area_findings mine(result, open_file_name);
   for (const check_finding &finding : result.findings) {
     bool own = mine.holds(finding);
     if (finding.error)
@@ -69,26 +71,28 @@ std::vector<findings_row> findings_rows(const world_check_result &result,
                                         const char *open_file_name,
                                         bool area_only) {
   std::vector<findings_row> rows;
-  open_area_findings mine(open_file_name);
+  open_area_findings mine(result, open_file_name);
   if (!mine.any_area()) {
     for (size_t i = 0; i < result.findings.size(); i++)
       rows.push_back(row_of(result, i));
   } else {
-    std::vector<size_t> other_errors, own_errors, own_warnings, other_warnings;
+    std::vector<uint32_t> other_errors, own_errors, own_warnings,
+        other_warnings;
     for (size_t i = 0; i < result.findings.size(); i++) {
       const check_finding &finding = result.findings[i];
       bool own = mine.holds(finding);
       (finding.error ? (own ? own_errors : other_errors)
                      : (own ? own_warnings : other_warnings))
-          .push_back(i);
+          .push_back(static_cast<uint32_t>(i));
     }
     finding_counts counts;
     counts.errors = static_cast<int>(own_errors.size());
     counts.warnings = static_cast<int>(own_warnings.size());
     counts.other_errors = static_cast<int>(other_errors.size());
     counts.other_warnings = static_cast<int>(other_warnings.size());
-    auto add_all = [&](const std::vector<size_t> &indexes) {
-      for (size_t i : indexes)
+    rows.reserve(result.findings.size() + 2 + result.notes.size());
+    auto add_all = [&](const std::vector<uint32_t> &indexes) {
+      for (uint32_t i : indexes)
         rows.push_back(row_of(result, i));
     };
     auto heading = [&](const std::string &text) {
@@ -110,4 +114,12 @@ std::vector<findings_row> findings_rows(const world_check_result &result,
   for (const std::string &note : result.notes)
     rows.push_back(findings_row{findings_row::note_row, note, note_colour});
   return rows;
+}
+
+std::string findings_row_text(const world_check_result &result,
+                              const findings_row &row) {
+  if (row.finding < 0 ||
+      static_cast<size_t>(row.finding) >= result.findings.size())
+    return row.text;
+  return finding_line(result, result.findings[row.finding]);
 }

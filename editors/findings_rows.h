@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "area/world_check.h"
@@ -18,14 +17,16 @@
 class open_area_findings {
 public:
   // open_file_name null: no area open.
-  explicit open_area_findings(const char *open_file_name);
+  open_area_findings(const world_check_result &result,
+                     const char *open_file_name);
   bool any_area() const { return open; }
   bool holds(const check_finding &finding);
 
 private:
+  const world_check_result &result;
   bool open;
   std::string name;
-  std::unordered_map<std::string, bool> judged; // by the finding's file
+  std::vector<int8_t> judged; // by the finding's file: -1 not yet
 };
 
 struct finding_counts {
@@ -44,7 +45,7 @@ std::string other_files_heading(const finding_counts &counts);
 struct findings_row {
   // Its finding among the check's; heading_row or note_row for the others.
   int32_t finding;
-  std::string text; // whole
+  std::string text; // a heading's or a note's; a finding's is made when asked
   unsigned char colour;
   bool is_heading() const { return finding == heading_row; }
   static const int32_t heading_row = -1;
@@ -57,5 +58,8 @@ struct findings_row {
 std::vector<findings_row> findings_rows(const world_check_result &result,
                                         const char *open_file_name,
                                         bool area_only);
+// A row's whole text: its finding's line, its heading or its note.
+std::string findings_row_text(const world_check_result &result,
+                              const findings_row &row);
 
 #endif

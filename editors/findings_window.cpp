@@ -64,6 +64,25 @@ std::vector<std::string> wrapped(const std::string &text, size_t width,
   return out;
 }
 
+unsigned char folded(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+// Whether the text holds the wanted one, without regard to the case of
+// the letters A to Z.
+bool holds_folded(const std::string &text, const std::string &wanted) {
+  size_t n = wanted.size();
+  for (size_t at = 0; at + n <= text.size(); at++) {
+    size_t i = 0;
+    while (i < n && folded(text[at + i]) == folded(wanted[i]))
+      i++;
+    if (i == n)
+      return true;
+  }
+  return false;
+}
+
 } // namespace
 
 findings_window::findings_window(const world_check_result &result_,
@@ -152,17 +171,21 @@ void findings_window::move_by(int32_t by) {
       }
 }
 
+std::string findings_window::row_text(size_t row) const {
+  return findings_row_text(result, rows[row]);
+}
+
+// The rows after the bar, then from the first up to the bar itself; each
+// text is made as the search reaches it.
 void findings_window::search_next() {
-  std::string text;
-  for (size_t i = 0; i < rows.size(); i++) {
-    if (i > 0)
-      text.push_back('\n');
-    if (!rows[i].is_heading())
-      text += rows[i].text;
+  int32_t count = static_cast<int32_t>(rows.size());
+  int32_t row = -1;
+  for (int32_t step = 1; step <= count && row < 0 && !searched.empty();
+       step++) {
+    int32_t at = ((bar < 0 ? -1 : bar) + step) % count;
+    if (!rows[at].is_heading() && holds_folded(row_text(at), searched))
+      row = at;
   }
-  int32_t row =
-      next_row_holding(text.c_str(), static_cast<int32_t>(rows.size()) - 1, bar,
-                       searched.c_str());
   if (row < 0) {
     util_class().message_box("\n   Not Found.");
     return;
@@ -170,11 +193,15 @@ void findings_window::search_next() {
   move_to(row, row < bar);
 }
 
-size_t findings_window::widest_row() const {
-  size_t widest = 0;
-  for (const findings_row &row : rows)
-    widest = std::max(widest, row.text.size());
-  return widest;
+// Made once a list, at the first Right: every text is wanted then.
+size_t findings_window::widest_row() {
+  if (widest >= 0)
+    return static_cast<size_t>(widest);
+  size_t found = 0;
+  for (size_t row = 0; row < rows.size(); row++)
+    found = std::max(found, row_text(row).size());
+  widest = static_cast<int64_t>(found);
+  return found;
 }
 
 void findings_window::draw() {
@@ -196,7 +223,7 @@ void findings_window::draw_rows() {
       put_inside(first_row + i, "", text_colour);
       continue;
     }
-    const std::string &text = rows[row].text;
+    std::string text = row_text(row);
     put_inside(
         first_row + i, sideways < text.size() ? text.substr(sideways) : "",
         static_cast<int32_t>(row) == bar ? bar_colour : rows[row].colour);
@@ -220,7 +247,7 @@ void findings_window::draw_footer() {
   std::vector<std::string> lines;
   unsigned char colour = text_colour;
   if (bar >= 0) {
-    lines = wrapped(rows[bar].text, text_width, 2);
+    lines = wrapped(row_text(static_cast<size_t>(bar)), text_width, 2);
     colour = rows[bar].colour;
   }
   for (int i = 0; i < 2; i++)
@@ -256,6 +283,7 @@ int32_t findings_window::run() {
       int32_t finding = bar >= 0 ? rows[bar].finding : -1;
       area_only = !area_only;
       build_rows();
+      widest = -1;
       place_bar(finding >= 0 ? finding : -1, 0);
       continue;
     }

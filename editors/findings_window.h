@@ -50,7 +50,8 @@ private:
   void draw();
   void draw_rows();
   void draw_footer();
-  size_t widest_row() const;
+  size_t widest_row();
+  std::string row_text(size_t row) const;
 
   const world_check_result &result;
   const char *open_file_name;
@@ -60,6 +61,7 @@ private:
   int32_t bar = -1; // a row index; -1 when no row takes it
   int32_t top = 0;
   size_t sideways = 0;
+  int64_t widest = -1; // the widest row's length, once asked
   textwin frame;
 };
 

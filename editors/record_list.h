@@ -13,6 +13,7 @@
 
 #include "area/area_class.h"
 #include "area/undo_history.h"
+#include "console/memory_return.h"
 #include "editors/editor_screen.h"
 #include "ui/s_menu.h"
 
@@ -171,8 +172,11 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
     int16_t bar = remembered;
     int16_t result =
         list_parts::show_rows(rules.window, rows, remembered, bar, &searched);
-    if (result == -1)
+    if (result == -1) {
+      std::string().swap(rows);
+      give_memory_back();
       return;
+    }
     if (result == menu_check_key || result == menu_undo_key ||
         result == menu_redo_key) {
       remembered = bar;

@@ -38,16 +38,21 @@ std::string json_string(const std::string &text) {
   return out + "\"";
 }
 
-std::string finding_json(const check_finding &finding) {
-  std::string out = "{\"file\":" + json_string(finding.file) + ",\"line\":";
+std::string finding_json(const world_check_result &result,
+                         const check_finding &finding) {
+  std::string out =
+      "{\"file\":" + json_string(finding_file(result, finding)) + ",\"line\":";
   out += finding.line > 0 ? std::to_string(finding.line) : "null";
   out += ",\"record\":";
-  out += finding.kind.empty() ? "null" : json_string(finding.kind);
+  out += finding.kind == finding_kind::none
+             ? "null"
+             : json_string(finding_kind_name(finding));
   out += ",\"vnum\":";
   out += finding.has_vnum ? std::to_string(finding.vnum) : "null";
   out += ",\"severity\":";
   out += finding.error ? "\"error\"" : "\"warning\"";
-  return out + ",\"message\":" + json_string(finding.message) + "}";
+  return out + ",\"message\":" + json_string(finding_text(result, finding)) +
+         "}";
 }
 
 void print_check_report(const world_check_result &result,
@@ -57,8 +62,8 @@ void print_check_report(const world_check_result &result,
   for (const check_finding &finding : result.findings) {
     if (form.errors_only && !finding.error)
       continue;
-    std::string line =
-        form.json ? finding_json(finding) : finding_line(finding);
+    std::string line = form.json ? finding_json(result, finding)
+                                 : finding_line(result, finding);
     fprintf(out, "%s\n", line.c_str());
   }
   if (!form.errors_only)

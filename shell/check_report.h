@@ -21,7 +21,8 @@ void print_check_report(const world_check_result &result,
 
 // {"file":..., "line":..., "record":..., "vnum":..., "severity":...,
 // "message":...}: a line, record or vnum that the finding has not is null.
-std::string finding_json(const check_finding &finding);
+std::string finding_json(const world_check_result &result,
+                         const check_finding &finding);
 
 // A text of the files as a JSON string in UTF-8: as it is when it is UTF-8
 // already, otherwise read as code page 437.

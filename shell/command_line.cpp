@@ -182,22 +182,16 @@ void note_interrupted_saves(world_check_result &result,
     if (std::find(folders.begin(), folders.end(), folder) == folders.end())
       folders.push_back(folder);
   }
-  std::vector<check_finding> found;
+  size_t place = 0;
   for (const std::string &folder : folders) {
     std::string problem = interrupted_save_problem(folder);
     if (problem.empty())
       continue;
-    check_finding finding;
-    finding.file = folder.empty() ? std::string(save_journal_name)
-                                  : folder + "/" + save_journal_name;
-    finding.line = 0;
-    finding.error = true;
-    finding.message = problem;
-    finding.order = 0;
-    found.push_back(finding);
+    insert_finding(result, place++,
+                   folder.empty() ? std::string(save_journal_name)
+                                  : folder + "/" + save_journal_name,
+                   true, problem);
   }
-  result.findings.insert(result.findings.begin(), found.begin(), found.end());
-  result.errors += static_cast<int>(found.size());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "area/tokenizer.h"
 #include "area/undo_history.h"
 #include "console/console.h"
+#include "console/memory_return.h"
 #include "editors/area_edit_menu.h"
 #include "editors/area_keys.h"
 #include "editors/findings_list.h"
@@ -45,15 +46,26 @@ check_counts counts_of(const world_check_result &result,
   return counts;
 }
 
+// The check that follows a save: its counts go on the status row.
+void check_saved_area(area_class &area) {
+  saved_counts = counts_of(run_world_check(area), area);
+  counts_valid = true;
+  give_memory_back();
+}
+
 // What an undo or redo did stands over the status row until the next key.
-int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
+// Just after a save the row says so at once, and the check that follows
+// adds its counts to it.
+int16_t run_menu_once(int16_t start, area_class &area, bool just_saved,
                       const std::string &note, int16_t &bar) {
   // A later check of the area as saved (F2) says what it finds now.
   if (last_check_as_saved()) {
     saved_counts = counts_of(*last_world_check(), area);
     counts_valid = true;
   }
-  bool with_counts = counts_valid && area.is_open() && !unsaved_work;
+  bool check_due = just_saved && area.is_open();
+  bool with_counts =
+      counts_valid && area.is_open() && !unsaved_work && !check_due;
   std::unique_ptr<status_row> status(
       new status_row(area, just_saved, with_counts ? &saved_counts : nullptr));
   if (!note.empty())
@@ -63,6 +75,11 @@ int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
   std::unique_ptr<menu> main(new menu(text, 30, 8, 50, 19, 3, 7, 15));
   main->passes_area_keys = true;
   main->draw();
+  if (check_due) {
+    console_show();
+    check_saved_area(area);
+    status->add_counts(saved_counts);
+  }
   int16_t result = main->run(start);
   bar = main->current;
   return result;
@@ -73,8 +90,7 @@ int16_t run_menu_once(int16_t start, const area_class &area, bool just_saved,
 bool save_and_check(area_class &area) {
   if (!save_current_area(area))
     return false;
-  saved_counts = counts_of(run_world_check(area), area);
-  counts_valid = true;
+  check_saved_area(area);
   return true;
 }
 
@@ -169,8 +185,11 @@ void run_main_menu(area_class &area) {
       area_edit_menu(area);
       break;
     case entry_save:
-      // A failed save keeps the flag: the work is not on disk.
-      just_saved = area.is_open() && save_and_check(area);
+      // A failed save keeps the flag: the work is not on disk. The check
+      // follows once the row says that the save is done.
+      just_saved = area.is_open() && save_current_area(area);
+      if (just_saved)
+        counts_valid = false;
       break;
     case entry_walk:
       walk_through_mode(area);

@@ -191,14 +191,27 @@ status_row::status_row(const area_class &area, bool just_saved,
   shown_area = &area;
   shows_counts = counts != nullptr && area.is_open();
   shown_counts = counts != nullptr ? *counts : check_counts();
-  if (just_saved && area.is_open()) {
-    draw_row(saved_row_text(area.file_name, saved_size(area.file_name),
-                            tail_width()),
-             shown_tail());
+  shows_saved = just_saved && area.is_open();
+  draw();
+  if (shows_saved)
     console_after_next_key(draw_ordinary_row);
-  } else {
+}
+
+void status_row::draw() {
+  if (shows_saved)
+    draw_row(saved_row_text(shown_area->file_name,
+                            saved_size(shown_area->file_name), tail_width()),
+             shown_tail());
+  else
     draw_ordinary_row();
-  }
+}
+
+void status_row::add_counts(const check_counts &counts) {
+  if (shown_area == nullptr || !shown_area->is_open())
+    return;
+  shows_counts = true;
+  shown_counts = counts;
+  draw();
 }
 
 status_row::~status_row() {

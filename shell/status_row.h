@@ -44,11 +44,16 @@ public:
   status_row(const area_class &area, bool just_saved,
              const check_counts *counts = nullptr);
   ~status_row();
+  // The counts follow the row's text from now on (a check that ends
+  // after the row is up).
+  void add_counts(const check_counts &counts);
   status_row(const status_row &) = delete;
   status_row &operator=(const status_row &) = delete;
 
 private:
+  void draw();
   screen_cell under[screen_columns];
+  bool shows_saved = false;
 };
 
 #endif

@@ -35,13 +35,13 @@ protected:
   static std::vector<std::string> lines(const world_check_result &result) {
     std::vector<std::string> text;
     for (const check_finding &finding : result.findings)
-      text.push_back(finding_line(finding));
+      text.push_back(finding_line(result, finding));
     return text;
   }
   static std::vector<std::string> messages(const world_check_result &result) {
     std::vector<std::string> text;
     for (const check_finding &finding : result.findings)
-      text.push_back(finding.message);
+      text.push_back(finding_text(result, finding));
     std::sort(text.begin(), text.end());
     return text;
   }
@@ -60,12 +60,12 @@ TEST_F(open_world_check_test, unchanged_it_finds_what_the_file_gives) {
   EXPECT_EQ(from_memory.files, 3);
   // The harbour's findings name records; the others keep their lines.
   for (const check_finding &finding : from_memory.findings) {
-    SCOPED_TRACE(finding_line(finding));
-    if (finding.file == "harbour.are") {
+    SCOPED_TRACE(finding_line(from_memory, finding));
+    if (finding_file(from_memory, finding) == "harbour.are") {
       EXPECT_EQ(finding.line, 0);
-      EXPECT_FALSE(finding.record.empty());
+      EXPECT_FALSE(finding_record(from_memory, finding).empty());
     } else {
-      EXPECT_TRUE(finding.record.empty());
+      EXPECT_TRUE(finding_record(from_memory, finding).empty());
     }
   }
 }

@@ -35,7 +35,7 @@ protected:
   static std::vector<std::string> lines(const world_check_result &result) {
     std::vector<std::string> text;
     for (const check_finding &finding : result.findings)
-      text.push_back(finding_line(finding));
+      text.push_back(finding_line(result, finding));
     text.push_back(check_summary(result));
     return text;
   }
@@ -43,9 +43,10 @@ protected:
   // "no ..."), for worlds that are about something else.
   static std::vector<std::string>
   lines_besides_needs(world_check_result result) {
-    auto is_need = [](const check_finding &finding) {
-      return finding.file == "area.lst" && finding.line == 0 &&
-             finding.message.compare(0, 3, "no ") == 0;
+    auto is_need = [&result](const check_finding &finding) {
+      return finding_file(result, finding) == "area.lst" &&
+             finding.line == 0 &&
+             finding_text(result, finding).compare(0, 3, "no ") == 0;
     };
     for (const check_finding &finding : result.findings)
       if (is_need(finding))
@@ -243,7 +244,8 @@ TEST_F(world_check_test, dice_words_the_server_cannot_read) {
     world_check_result result = check_world({"m.are"});
     int dice = 0;
     for (const check_finding &finding : result.findings)
-      dice += finding.message.find(" dice \"") != std::string::npos;
+      dice += finding_text(result, finding).find(" dice \"") !=
+              std::string::npos;
     EXPECT_EQ(dice, c.boots ? 0 : 2);
   }
 }
@@ -298,7 +300,7 @@ TEST_F(world_check_test, words_the_server_cannot_read) {
                "#AREA m~\n#MOBILES\n" + mobile(5) + "#0\n#" + name + " \n#$\n");
     world_check_result result = check_world({"m.are"});
     ASSERT_EQ(result.errors, 1);
-    EXPECT_EQ(finding_line(result.findings[0]), c.expected);
+    EXPECT_EQ(finding_line(result, result.findings[0]), c.expected);
   }
   copy_demo_lists();
   for (size_t length : {159, 160}) {
@@ -308,7 +310,7 @@ TEST_F(world_check_test, words_the_server_cannot_read) {
                             "#0\n#SPECIALS\nM 5 " + name + "\nS\n#$\n");
     world_check_result result = check_world({"m.are"});
     ASSERT_EQ(result.errors, 1);
-    EXPECT_EQ(finding_line(result.findings[0]),
+    EXPECT_EQ(finding_line(result, result.findings[0]),
               length < 160 ? "m.are:15: error: special function " + name +
                                  " is not in SPECFUNS.LST"
                            : "m.are:15: error: special name of 160 "
@@ -333,13 +335,14 @@ TEST_F(world_check_test, what_the_servers_code_needs) {
   EXPECT_EQ(result.errors, 22);
   EXPECT_EQ(result.warnings, 3);
   for (const check_finding &finding : result.findings) {
-    EXPECT_LE(finding_line(finding).size(), 80u) << finding_line(finding);
-    EXPECT_EQ(finding.file, "area.lst");
+    EXPECT_LE(finding_line(result, finding).size(), 80u)
+        << finding_line(result, finding);
+    EXPECT_EQ(finding_file(result, finding), "area.lst");
   }
-  EXPECT_EQ(finding_line(result.findings[0]),
+  EXPECT_EQ(finding_line(result, result.findings[0]),
             "area.lst: error: no help \"greeting\": the server crashes at "
             "the first login");
-  EXPECT_EQ(finding_line(result.findings[21]),
+  EXPECT_EQ(finding_line(result, result.findings[21]),
             "area.lst: error: no room 3700 (school): new players are put in "
             "no room");
   // The greeting in any case; the cityguard once an executioner needs it.
@@ -409,7 +412,7 @@ TEST_F(world_check_test, list_files_that_cannot_be_read_are_not_checked) {
   result = check_world({"m.are"});
   EXPECT_TRUE(result.notes.empty());
   ASSERT_EQ(result.errors, 1);
-  EXPECT_EQ(finding_line(result.findings[0]),
+  EXPECT_EQ(finding_line(result, result.findings[0]),
             "m.are:15: error: potion 5 has spell 999 in value 1, which "
             "SPELLS.LST does not list");
   set_default_list_folder(defaults);
@@ -528,8 +531,9 @@ const char *const small_room =
 std::vector<std::string> space_findings(const world_check_result &result) {
   std::vector<std::string> found;
   for (const check_finding &finding : result.findings)
-    if (finding.message.find("string space") != std::string::npos)
-      found.push_back(finding_line(finding));
+    if (finding_text(result, finding).find("string space") !=
+        std::string::npos)
+      found.push_back(finding_line(result, finding));
   return found;
 }
 
@@ -684,7 +688,7 @@ TEST_F(world_check_test, what_else_the_server_refuses_as_it_reads) {
     std::vector<std::string> errors;
     for (const check_finding &finding : result.findings)
       if (finding.error)
-        errors.push_back(finding_line(finding));
+        errors.push_back(finding_line(result, finding));
     EXPECT_EQ(errors, c.expected);
   }
 }
@@ -716,7 +720,7 @@ TEST_F(world_check_test, area_list_as_the_server_opens_and_reads_it) {
     std::vector<std::string> errors;
     for (const check_finding &finding : result.findings)
       if (finding.error && finding.line != 0)
-        errors.push_back(finding_line(finding));
+        errors.push_back(finding_line(result, finding));
     EXPECT_EQ(errors, c.expected);
   }
   // The server opens "area.lst" and no other name.
@@ -730,7 +734,7 @@ TEST_F(world_check_test, area_list_as_the_server_opens_and_reads_it) {
   // The editor checks its open area alone, and says so too.
   world_check_result open = check_open_area("a.are");
   ASSERT_FALSE(open.findings.empty());
-  EXPECT_EQ(finding_line(open.findings[0]),
+  EXPECT_EQ(finding_line(open, open.findings[0]),
             "AREA.LST: error: the server opens area.lst; this folder has "
             "AREA.LST");
 }
@@ -763,8 +767,8 @@ TEST_F(world_check_test, a_put_reset_fills_only_a_container_lying_in_a_room) {
   auto put_warnings = [](const world_check_result &result) {
     std::vector<std::string> found;
     for (const check_finding &finding : result.findings)
-      if (finding.message.compare(0, 10, "put reset ") == 0)
-        found.push_back(finding_line(finding));
+      if (finding_text(result, finding).compare(0, 10, "put reset ") == 0)
+        found.push_back(finding_line(result, finding));
     return found;
   };
   const std::string nothing =
@@ -821,9 +825,11 @@ TEST_F(world_check_test, a_door_on_one_side_only_is_a_warning) {
                           room(3801, exit(0, 1, 3706)) + // no way back
                           "#0\n#$\n");
   std::vector<std::string> found;
-  for (const check_finding &finding : check_folder_world().findings)
-    if (finding.message.find(" is no door from ") != std::string::npos)
-      found.push_back(finding_line(finding));
+  world_check_result result = check_folder_world();
+  for (const check_finding &finding : result.findings)
+    if (finding_text(result, finding).find(" is no door from ") !=
+        std::string::npos)
+      found.push_back(finding_line(result, finding));
   EXPECT_EQ(found, (std::vector<std::string>{
                        "a.are:7: warning: door north of room 3702 is no door "
                        "from room 3703 (exit south)",
@@ -845,7 +851,7 @@ TEST_F(world_check_test, the_corpus_lacks_only_midgaard) {
   std::vector<std::string> errors;
   for (const check_finding &finding : result.findings)
     if (finding.error)
-      errors.push_back(finding_line(finding));
+      errors.push_back(finding_line(result, finding));
   EXPECT_EQ(errors,
             (std::vector<std::string>{
                 "school.are:1983: error: reset loads object 3138, which no "

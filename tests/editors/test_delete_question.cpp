@@ -289,9 +289,10 @@ std::string with(std::string text, const std::string &from,
 // the base records this small world lacks, which a save cannot give it).
 std::vector<std::string> file_errors() {
   std::vector<std::string> errors;
-  for (const check_finding &finding : check_folder_world().findings)
-    if (finding.error && finding.file != "area.lst")
-      errors.push_back(finding_line(finding));
+  world_check_result result = check_folder_world();
+  for (const check_finding &finding : result.findings)
+    if (finding.error && finding_file(result, finding) != "area.lst")
+      errors.push_back(finding_line(result, finding));
   return errors;
 }
 

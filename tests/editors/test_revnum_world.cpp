@@ -294,8 +294,9 @@ TEST_F(revnum_world_test, the_question_names_as_many_files_as_fit) {
 // own code needs (a limbo, the school...) none of these worlds has.
 int errors_in_files() {
   int errors = 0;
-  for (const check_finding &finding : check_folder_world().findings)
-    if (finding.error && finding.file != "area.lst")
+  world_check_result result = check_folder_world();
+  for (const check_finding &finding : result.findings)
+    if (finding.error && finding_file(result, finding) != "area.lst")
       errors++;
   return errors;
 }

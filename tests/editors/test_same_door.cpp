@@ -184,8 +184,9 @@ protected:
 // Whether the check warns of the pier's door, which the clearing's way
 // back does not have.
 bool one_sided_door_warned(area_class &area) {
-  for (const check_finding &finding : check_open_area(area).findings)
-    if (finding.message ==
+  world_check_result result = check_open_area(area);
+  for (const check_finding &finding : result.findings)
+    if (finding_text(result, finding) ==
         "door north of room 4201 is no door from room 5000 (exit south)")
       return true;
   return false;

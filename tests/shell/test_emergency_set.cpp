@@ -47,8 +47,9 @@ void age(const std::string &name, int seconds) {
 // own code needs (a limbo, the school...) this small world has not.
 int errors_in_files() {
   int errors = 0;
-  for (const check_finding &finding : check_folder_world().findings)
-    if (finding.error && finding.file != "area.lst")
+  world_check_result result = check_folder_world();
+  for (const check_finding &finding : result.findings)
+    if (finding.error && finding_file(result, finding) != "area.lst")
       errors++;
   return errors;
 }
