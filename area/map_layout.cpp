@@ -82,16 +82,23 @@ private:
   std::unordered_map<map_position, int32_t, position_hash> first_ring;
 };
 
+int32_t indexed(const map_index &index, int16_t vnum) {
+  return vnum > 0 ? index.by_vnum[slot(vnum)] : none;
+}
+
 class layout_maker {
 public:
-  explicit layout_maker(const map_request &request)
-      : request(request), rooms(request.rooms), by_vnum(65536, none),
-        placed(rooms.size(), none), distance(rooms.size(), none) {
-    for (size_t i = 0; i < rooms.size(); i++)
-      if (by_vnum[slot(rooms[i]->vnum)] == none)
-        by_vnum[slot(rooms[i]->vnum)] = static_cast<int32_t>(i);
-    index_exits_in();
+  layout_maker(const map_request &request, map_index &index)
+      : request(request), rooms(index.rooms), by_vnum(index.by_vnum),
+        placed(index.placed), distance(index.distance),
+        first_in(index.first_in), exits_in(index.exits_in) {}
+  ~layout_maker() {
+    // The marks go back to unset for the next layout.
+    for (uint32_t room : touched)
+      placed[room] = distance[room] = none;
   }
+  layout_maker(const layout_maker &) = delete;
+  layout_maker &operator=(const layout_maker &) = delete;
 
   map_layout make() {
     if (request.start == nullptr) {
@@ -125,13 +132,12 @@ private:
 
   const map_request &request;
   const std::vector<const room_class *> &rooms;
-  std::vector<int32_t> by_vnum;  // the index of the first room of a vnum
-  std::vector<int32_t> placed;   // a room's index in the layout
-  std::vector<int32_t> distance; // exits from its part's first room
-  // The exits that lead into each room, as (room, direction), by room:
-  // those into room i are entries first_in[i] up to first_in[i + 1].
-  std::vector<uint32_t> first_in;
-  std::vector<std::pair<uint32_t, int8_t>> exits_in;
+  const std::vector<int32_t> &by_vnum; // the first room of a vnum
+  std::vector<int32_t> &placed;        // a room's index in the layout
+  std::vector<int32_t> &distance;      // exits from its part's first room
+  const std::vector<uint32_t> &first_in;
+  const std::vector<std::pair<uint32_t, int8_t>> &exits_in;
+  std::vector<uint32_t> touched; // the rooms this layout marks
   grid taken;
   // First in, first out: each taken from its head, which only grows.
   struct pending_queue {
@@ -168,37 +174,18 @@ private:
     return found->second;
   }
 
-  void index_exits_in() {
-    first_in.assign(rooms.size() + 1, 0);
-    for (const room_class *room : rooms)
-      for (const exit_entry &exit : room->exits) {
-        int32_t to = index_of(exit.to_room);
-        if (to != none)
-          first_in[static_cast<size_t>(to) + 1]++;
-      }
-    for (size_t i = 1; i < first_in.size(); i++)
-      first_in[i] += first_in[i - 1];
-    exits_in.resize(first_in.back());
-    std::vector<uint32_t> next(first_in.begin(), first_in.end() - 1);
-    for (size_t i = 0; i < rooms.size(); i++)
-      for (int d = 0; d < 6; d++) {
-        int32_t to = index_of(rooms[i]->exits[d].to_room);
-        if (to != none)
-          exits_in[next[static_cast<size_t>(to)]++] = {static_cast<uint32_t>(i),
-                                                       static_cast<int8_t>(d)};
-      }
-  }
-
   // The fewest exits, either way, from the part's first room to each of
   // its rooms within the reach.
   void measure_part(size_t first) {
     measured.clear();
     distance[first] = 0;
     measured.push_back(static_cast<uint32_t>(first));
+    touched.push_back(static_cast<uint32_t>(first));
     auto reach = [&](int32_t to, int32_t steps) {
       if (to != none && distance[static_cast<size_t>(to)] == none) {
         distance[static_cast<size_t>(to)] = steps;
         measured.push_back(static_cast<uint32_t>(to));
+        touched.push_back(static_cast<uint32_t>(to));
       }
     };
     for (size_t next = 0; next < measured.size(); next++) {
@@ -427,6 +414,41 @@ map_position map_step(map_position from, int direction) {
   return from;
 }
 
+void index_map_rooms(map_index &index, std::vector<const room_class *> rooms) {
+  index.rooms = std::move(rooms);
+  const std::vector<const room_class *> &all = index.rooms;
+  index.by_vnum.assign(65536, none);
+  for (size_t i = 0; i < all.size(); i++)
+    if (index.by_vnum[slot(all[i]->vnum)] == none)
+      index.by_vnum[slot(all[i]->vnum)] = static_cast<int32_t>(i);
+  index.first_in.assign(all.size() + 1, 0);
+  for (const room_class *room : all)
+    for (const exit_entry &exit : room->exits) {
+      int32_t to = indexed(index, exit.to_room);
+      if (to != none)
+        index.first_in[static_cast<size_t>(to) + 1]++;
+    }
+  for (size_t i = 1; i < index.first_in.size(); i++)
+    index.first_in[i] += index.first_in[i - 1];
+  index.exits_in.resize(index.first_in.back());
+  std::vector<uint32_t> next(index.first_in.begin(), index.first_in.end() - 1);
+  for (size_t i = 0; i < all.size(); i++)
+    for (int d = 0; d < 6; d++) {
+      int32_t to = indexed(index, all[i]->exits[d].to_room);
+      if (to != none)
+        index.exits_in[next[static_cast<size_t>(to)]++] = {
+            static_cast<uint32_t>(i), static_cast<int8_t>(d)};
+    }
+  index.placed.assign(all.size(), none);
+  index.distance.assign(all.size(), none);
+}
+
 map_layout lay_out_map(const map_request &request) {
-  return layout_maker(request).make();
+  map_index index;
+  index_map_rooms(index, request.rooms);
+  return lay_out_map(request, index);
+}
+
+map_layout lay_out_map(const map_request &request, map_index &index) {
+  return layout_maker(request, index).make();
 }

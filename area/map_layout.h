@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "area/records.h"
@@ -87,6 +88,24 @@ struct map_request {
   map_far_lookup far;
 };
 
+// What a layout looks the rooms up by: their vnums and the exits that
+// lead into each, made once for the rooms and kept while they stand as
+// they are, so that a layout of a few steps costs what it reaches and not
+// what the file holds. It also keeps the layouts' marks of the rooms,
+// every one unset between layouts.
+struct map_index {
+  std::vector<const room_class *> rooms;
+  std::vector<int32_t> by_vnum; // the first room of each vnum, or -1
+  // The exits that lead into each room, as (room, direction): those into
+  // room i are entries first_in[i] up to first_in[i + 1].
+  std::vector<uint32_t> first_in;
+  std::vector<std::pair<uint32_t, int8_t>> exits_in;
+  std::vector<int32_t> placed, distance;
+};
+// Makes the index of the rooms (of one file; of two with one vnum, exits
+// lead to the first).
+void index_map_rooms(map_index &index, std::vector<const room_class *> rooms);
+
 struct map_layout {
   // In the order placed: a part's rooms follow each other, then the
   // neighbours it shows.
@@ -105,5 +124,7 @@ struct map_layout {
 // their grid. Then each room of another file that a north, east, south or
 // west exit leads into stands one step out, when that place is free.
 map_layout lay_out_map(const map_request &request);
+// The same over rooms indexed before (request.rooms is not looked at).
+map_layout lay_out_map(const map_request &request, map_index &index);
 
 #endif

@@ -12,32 +12,72 @@ namespace {
 // record's own: a record's own vnum always, a reference only above 0. A
 // reset still at "(None)" names nothing, and moving its 0 would make it
 // name a real record.
+template <typename visit> void visit_vnums(mob_class &mob, visit &&at) {
+  at(mob.vnum, reference_kind::mobile, true);
+}
+
+template <typename visit> void visit_vnums(obj_class &obj, visit &&at) {
+  at(obj.vnum, reference_kind::object, true);
+  // A key value beyond 32767 names no object: it stays as it is.
+  int32_t &key = obj.values[item::container_key_value];
+  if (obj.item_type == item::container && key > 0 && key <= INT16_MAX) {
+    int16_t vnum = static_cast<int16_t>(key);
+    at(vnum, reference_kind::object, false);
+    key = vnum;
+  }
+}
+
+template <typename visit> void visit_vnums(room_class &room, visit &&at) {
+  at(room.vnum, reference_kind::room, true);
+  for (exit_entry &exit : room.exits) {
+    if (exit.to_room > 0)
+      at(exit.to_room, reference_kind::room, false);
+    if (exit.key > 0)
+      at(exit.key, reference_kind::object, false);
+  }
+}
+
+template <typename visit> void visit_reset_vnums(visit &&at);
+
+// Every place, in the order the hundreds are collected.
 template <typename visit> void for_each_vnum(visit &&at) {
+  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
+    visit_vnums(*mob, at);
+  for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next)
+    visit_vnums(*obj, at);
+  for (room_class *room = room_list; room != nullptr; room = room->next)
+    visit_vnums(*room, at);
+  visit_reset_vnums(at);
+}
+
+// Every place in no order: the three lists walked side by side, so that
+// a walk waits on memory for one record of each at a time instead of one
+// after another (the records of a large area lie scattered in memory).
+template <typename visit> void for_each_vnum_in_any_order(visit &&at) {
+  mob_class *mob = mob_list;
+  obj_class *obj = obj_list;
+  room_class *room = room_list;
+  while (mob != nullptr || obj != nullptr || room != nullptr) {
+    if (mob != nullptr) {
+      visit_vnums(*mob, at);
+      mob = mob->next;
+    }
+    if (obj != nullptr) {
+      visit_vnums(*obj, at);
+      obj = obj->next;
+    }
+    if (room != nullptr) {
+      visit_vnums(*room, at);
+      room = room->next;
+    }
+  }
+  visit_reset_vnums(at);
+}
+
+template <typename visit> void visit_reset_vnums(visit &&at) {
   const reference_kind mobile = reference_kind::mobile,
                        object = reference_kind::object,
                        room = reference_kind::room;
-  for (mob_class *mob = mob_list; mob != nullptr; mob = mob->next)
-    at(mob->vnum, mobile, true);
-  for (obj_class *obj = obj_list; obj != nullptr; obj = obj->next) {
-    at(obj->vnum, object, true);
-    // A key value beyond 32767 names no object: it stays as it is.
-    int32_t &key = obj->values[item::container_key_value];
-    if (obj->item_type == item::container && key > 0 && key <= INT16_MAX) {
-      int16_t vnum = static_cast<int16_t>(key);
-      at(vnum, object, false);
-      key = vnum;
-    }
-  }
-  for (room_class *room_record = room_list; room_record != nullptr;
-       room_record = room_record->next) {
-    at(room_record->vnum, room, true);
-    for (exit_entry &exit : room_record->exits) {
-      if (exit.to_room > 0)
-        at(exit.to_room, room, false);
-      if (exit.key > 0)
-        at(exit.key, object, false);
-    }
-  }
   auto reference = [&at](int16_t &value, reference_kind kind) {
     if (value > 0)
       at(value, kind, false);
@@ -69,7 +109,8 @@ template <typename visit> void for_each_vnum(visit &&at) {
 // The value as the renumbering leaves it.
 int16_t moved_vnum(const revnum_table &table, const revnum_kept &kept,
                    int16_t vnum, reference_kind kind, bool own) {
-  if (!own && kept.keeps(kind, vnum))
+  if (!own && !kept.vnums[static_cast<int>(kind)].empty() &&
+      kept.keeps(kind, vnum))
     return vnum;
   return map_vnum(table, vnum);
 }
@@ -115,7 +156,8 @@ int16_t map_vnum(const revnum_table &table, int16_t vnum) {
 bool revnum_makes_vnum_zero(const revnum_table &table,
                             const revnum_kept &kept) {
   bool zero = false;
-  for_each_vnum([&](int16_t &vnum, reference_kind kind, bool own) {
+  for_each_vnum_in_any_order([&](int16_t &vnum, reference_kind kind,
+                                 bool own) {
     int16_t moved = moved_vnum(table, kept, vnum, kind, own);
     if (moved != vnum && moved <= 0)
       zero = true;
@@ -127,7 +169,8 @@ void apply_revnum(area_class &area, const revnum_table &table,
                   const revnum_kept &kept) {
   area.area_number =
       static_cast<int16_t>(mapped(table, area.area_number * 100) / 100);
-  for_each_vnum([&](int16_t &vnum, reference_kind kind, bool own) {
-    vnum = moved_vnum(table, kept, vnum, kind, own);
-  });
+  for_each_vnum_in_any_order(
+      [&](int16_t &vnum, reference_kind kind, bool own) {
+        vnum = moved_vnum(table, kept, vnum, kind, own);
+      });
 }

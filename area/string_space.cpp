@@ -122,6 +122,7 @@ void server_string_space::read(const char *bytes, size_t length,
   written = 0;
   overrun = false;
   uint32_t entry = none;
+  last_group = none;
   if (length > 0 && memchr(bytes, '\r', length) == nullptr) {
     entry = keep(bytes, length, line_break_after, may_hold_nul);
   } else if (length > 0) {
@@ -135,6 +136,13 @@ void server_string_space::read(const char *bytes, size_t length,
       entry = keep(without.data(), without.size(), line_break_after,
                    may_hold_nul);
   }
+  if (entry != none)
+    last_group = entries[entry].group;
+  after_text(entry, what);
+}
+
+// The server's changes in place once a record's texts are read.
+void server_string_space::after_text(uint32_t entry, text_span::kind what) {
   switch (what) {
   case text_span::kind::mobile_long:
     mobile_long = entry;
@@ -168,6 +176,57 @@ bool same_rest(const char *kept, size_t kept_length, const char *rest,
   return kept_length == rest_length + extra &&
          memcmp(kept, rest, rest_length) == 0 &&
          (extra == 0 || kept[rest_length] == '\n');
+}
+
+void server_string_space::read_text(const char *text, bool line_break_after,
+                                    text_span::kind what) {
+  if (*text == '\0') {
+    read(text, 0, false, what, false);
+    return;
+  }
+  // The text met lately that it may be: compared up to its end, so that
+  // its length is not counted first. A kept text holds no carriage
+  // return, so an equal one has none either.
+  uint32_t held =
+      recent_text[recent_text_slot(text[0], line_break_after, what)];
+  if (held != none) {
+    const key &of = groups[held].of;
+    size_t rest = of.rest_length;
+    bool equal = !of.truncated && of.first == text[0];
+    if (equal && line_break_after)
+      equal = rest > 0 && of.rest[rest - 1] == '\n' &&
+              strncmp(text + 1, of.rest, rest - 1) == 0 && text[rest] == '\0';
+    else if (equal)
+      equal = strncmp(text + 1, of.rest, rest) == 0 && text[rest + 1] == '\0';
+    if (equal && !groups[held].entries.empty()) {
+      size_t logical = 1 + rest;
+      size_t length = line_break_after ? rest : logical;
+      used_before = used_bytes;
+      written = 0;
+      overrun = false;
+      if (used_bytes + pointer_size + 2 * static_cast<int64_t>(logical) + 1 >
+          block_size) {
+        written = pointer_size +
+                  static_cast<int64_t>(logical + line_breaks(text, length) +
+                                       (line_break_after ? 1 : 0)) +
+                  1;
+        overrun = used_bytes + written > block_size;
+      }
+      after_text(groups[held].entries.back(), what);
+      return;
+    }
+  }
+  read(text, strlen(text), line_break_after, what, false);
+  if (last_group != none)
+    recent_text[recent_text_slot(text[0], line_break_after, what)] =
+        last_group;
+}
+
+size_t server_string_space::recent_text_slot(char first, bool line_break_after,
+                                             text_span::kind what) {
+  return (static_cast<unsigned char>(first) * 7u +
+          static_cast<unsigned>(what) * 2u + (line_break_after ? 1u : 0u)) %
+         recent_slots;
 }
 
 uint32_t server_string_space::keep(const char *bytes, size_t length,

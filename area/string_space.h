@@ -41,6 +41,10 @@ public:
   // one in a file may.
   void read(const char *bytes, size_t length, bool line_break_after,
             text_span::kind what, bool may_hold_nul);
+  // The same for a text of memory, from its first byte that is not a
+  // blank up to its terminator.
+  void read_text(const char *text, bool line_break_after,
+                 text_span::kind what);
   // Whether the last text read ran past the end of the block: the server
   // writes a text into the block before it looks for an equal one.
   bool overran() const { return overrun; }
@@ -86,6 +90,9 @@ private:
   uint32_t group_for(const key &wanted, uint64_t rest_hash);
   void grow_table();
   void change_first_letter(uint32_t entry, bool to_upper);
+  void after_text(uint32_t entry, text_span::kind what);
+  static size_t recent_text_slot(char first, bool line_break_after,
+                                 text_span::kind what);
 
   int64_t used_bytes = 0;
   int64_t used_before = 0;
@@ -98,6 +105,10 @@ private:
   // The group of a key met lately, by a slot of its length and its first
   // and last bytes.
   std::vector<uint32_t> recent = std::vector<uint32_t>(recent_slots, none);
+  // The group of the text of memory met last, by its first byte and kind.
+  std::vector<uint32_t> recent_text =
+      std::vector<uint32_t>(recent_slots, none);
+  uint32_t last_group = none; // of the last text read
   // The entries of the record being read whose first letters change.
   uint32_t mobile_long = none;
   uint32_t object_short = none;

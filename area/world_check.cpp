@@ -1357,16 +1357,36 @@ public:
     space.read(text.bytes, text.bytes != nullptr ? text.length : 0,
                text.line_break_after, text.what, text.in_file);
     last_line = line;
-    if (space.overran()) {
-      add(stage::reading,
-          message("this text runs %k bytes past the end of the server's %k "
-                  "bytes of string space: it writes beyond them and crashes "
-                  "(or stops at the next text)")
-              .n(space.used_before_last() + space.written_last() -
-                 server_string_space::block_size)
-              .n(server_string_space::block_size));
-      stopped = true;
+    if (space.overran())
+      ran_over(line);
+  }
+  void ran_over(int32_t line) {
+    found.add(stage::reading, current->order, current->index, line,
+              message("this text runs %k bytes past the end of the server's "
+                      "%k bytes of string space: it writes beyond them and "
+                      "crashes (or stops at the next text)")
+                  .n(space.used_before_last() + space.written_last() -
+                     server_string_space::block_size)
+                  .n(server_string_space::block_size));
+    stopped = true;
+  }
+  // A text of the open area as stored (no help keywords: those go through
+  // take, which looks at their first letter).
+  void take_stored(const char *stored, bool line_break, text_span::kind what,
+                   int32_t line) {
+    if (stopped)
+      return;
+    if (space.full()) {
+      take(as_written(stored, line_break, what), line);
+      return;
     }
+    const char *p = text_or_empty(stored);
+    while (is_blank(static_cast<unsigned char>(*p)))
+      p++;
+    space.read_text(p, line_break && *p != '\0', what);
+    last_line = line;
+    if (space.overran())
+      ran_over(line);
   }
   // Whether the texts that follow can still count: only help keywords
   // do once the server has stopped.
@@ -1547,7 +1567,7 @@ void log_open_area(world_file &file, text_checker &texts) {
   auto text = [&](const char *stored, bool line_break, int32_t line,
                   text_span::kind what = text_span::kind::plain) {
     if (from_records && texts.counting())
-      texts.take(as_written(stored, line_break, what), line);
+      texts.take_stored(stored, line_break, what, line);
   };
   auto extras = [&](const extra_desc *extra, int32_t line) {
     for (; extra != nullptr; extra = extra->next) {

@@ -123,6 +123,8 @@ void walk_map_reach_ten(benchmark::State &state) {
   prepare(state);
   area_class &area = town_area();
   room_class *middle = find_room(static_cast<int16_t>(state.range(0) / 2));
+  // As a walk-through visit begins: the index is made by the first map.
+  forget_map_index();
   for (auto _ : state) {
     strcpy(scratch_buffer, "10");
     map_command(area, *middle);

@@ -31,6 +31,27 @@ int16_t show_rows(const list_window &window, const std::string &rows,
   return result;
 }
 
+int32_t show_gathered_rows(const list_window &window, int32_t count,
+                           const row_menu::row_text &text_of,
+                           const row_menu::row_vnum &vnum_of, int32_t start,
+                           int32_t &bar, std::string *searched) {
+  auto list = std::make_unique<row_menu>(
+      count, text_of, window.x1, 6, window.x2, 20, window.frame_colour, 7,
+      window.hilite_colour, window.footer, window.footer_column);
+  if (window.gathers_vnums)
+    list->vnum_of = vnum_of;
+  list->passes_area_keys = window.passes_area_keys;
+  list->searches_rows = window.searches_rows;
+  if (searched != nullptr)
+    list->searched = *searched;
+  list->draw();
+  int32_t result = list->run(start);
+  bar = list->current;
+  if (searched != nullptr)
+    *searched = list->searched;
+  return result;
+}
+
 int rows_in(const std::string &rows) {
   if (rows.empty())
     return 0;

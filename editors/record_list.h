@@ -15,6 +15,7 @@
 #include "area/undo_history.h"
 #include "console/memory_return.h"
 #include "editors/editor_screen.h"
+#include "ui/row_menu.h"
 #include "ui/s_menu.h"
 
 struct list_window {
@@ -54,9 +55,16 @@ template <typename record, typename context> struct list_rules {
   // One row per record, never empty, no final "\n": the rows are counted
   // from the text, which saves a walk of a long list at every showing.
   void (*build_text)(context &, std::string &) = nullptr;
+  // Or, for the long lists, rows made as the window shows them: gather
+  // (once a showing) notes the records and gives their number; row_text
+  // appends a row's text, row_vnum gives the vnum a row begins with (-1:
+  // none).
+  int32_t (*gather_rows)(context &) = nullptr;
+  void (*row_text)(context &, int32_t row, std::string &text) = nullptr;
+  int32_t (*row_vnum)(context &, int32_t row) = nullptr;
   // The rows after 'C', when the text is not built yet.
-  int (*row_count)(context &) = nullptr;
-  record *(*at_row)(context &, int row) = nullptr;
+  int32_t (*row_count)(context &) = nullptr;
+  record *(*at_row)(context &, int32_t row) = nullptr;
   // A new record as 'C' makes it, or null (after saying why).
   record *(*create)(context &) = nullptr;
   // The record's editor.
@@ -90,6 +98,11 @@ void no_free_vnum(util_class &util);
 // searched text, when given, goes in and comes back as the list leaves it.
 int16_t show_rows(const list_window &window, const std::string &rows,
                   int16_t start, int16_t &bar, std::string *searched = nullptr);
+// The same for rows made as the window shows them.
+int32_t show_gathered_rows(const list_window &window, int32_t count,
+                           const row_menu::row_text &text_of,
+                           const row_menu::row_vnum &vnum_of, int32_t start,
+                           int32_t &bar, std::string *searched = nullptr);
 // The rows of a list text: none when it is empty.
 int rows_in(const std::string &rows);
 } // namespace list_parts
@@ -145,17 +158,22 @@ bool visit_record(context &list, const list_rules<record, context> &rules,
 // created (as after_create says) or copied from, one up after a delete.
 template <typename record, typename context>
 void run_record_list(context &list, const list_rules<record, context> &rules) {
-  int16_t remembered = 0;
+  int32_t remembered = 0;
   std::string rows;
   // Kept while the list runs, so that "n" goes on from a record opened.
   std::string searched;
   // The visit of an editor that has just ended, not noted yet.
   std::string change;
+  bool gathered = rules.gather_rows != nullptr;
   for (;;) {
     if (rules.sort != nullptr)
       rules.sort();
     rows.clear();
-    rules.build_text(list, rows);
+    int32_t count = 0;
+    if (gathered)
+      count = rules.gather_rows(list);
+    else
+      rules.build_text(list, rows);
     // Noted once the list stands in the order it shows, so that a record
     // moved to its place goes with its change; an order made without an
     // editor (a list's first showing) joins the change before it. Only a
@@ -164,14 +182,32 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
     if (rules.change_kind != nullptr && (!change.empty() || ordered))
       note_area_change_later(change);
     change.clear();
-    int count = list_parts::rows_in(rows);
+    if (!gathered)
+      count = list_parts::rows_in(rows);
     if (!rules.remembers_row)
       remembered = 0;
     else if (remembered >= count)
-      remembered = static_cast<int16_t>(count > 0 ? count - 1 : 0);
-    int16_t bar = remembered;
-    int16_t result =
-        list_parts::show_rows(rules.window, rows, remembered, bar, &searched);
+      remembered = count > 0 ? count - 1 : 0;
+    int32_t bar = remembered;
+    int32_t result;
+    if (gathered) {
+      result = list_parts::show_gathered_rows(
+          rules.window, count,
+          [&](int32_t row, std::string &text) {
+            rules.row_text(list, row, text);
+          },
+          rules.row_vnum == nullptr ? row_menu::row_vnum()
+                                    : [&](int32_t row) {
+                                        return rules.row_vnum(list, row);
+                                      },
+          remembered, bar, &searched);
+    } else {
+      int16_t shown_bar = static_cast<int16_t>(bar);
+      result = list_parts::show_rows(rules.window, rows,
+                                     static_cast<int16_t>(remembered),
+                                     shown_bar, &searched);
+      bar = shown_bar;
+    }
     if (result == -1) {
       std::string().swap(rows);
       give_memory_back();
@@ -193,7 +229,7 @@ void run_record_list(context &list, const list_rules<record, context> &rules) {
       else if (target == nullptr)
         remembered = bar;
       else
-        remembered = static_cast<int16_t>(rules.row_count(list) - 1);
+        remembered = rules.row_count(list) - 1;
       if (target == nullptr)
         continue;
     } else {

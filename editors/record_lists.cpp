@@ -2,6 +2,8 @@
 // one row "#%i: " and the short description or title per record.
 #include "editors/record_lists.h"
 
+#include <vector>
+
 #include "area/records.h"
 #include "area/world_vnums.h"
 #include "editors/area_keys.h"
@@ -27,26 +29,55 @@ bool rows_sorted_their_list() {
   return sorted_for_rows;
 }
 
-// The rows of a list sorted by vnum as it is shown. A list that is in
-// order already, as on every return from an editor that moved no vnum,
-// costs one walk: the rows are built while the order is checked, and only
-// a list found out of order is sorted and built again.
-template <typename record>
-void sorted_record_rows(std::string &text, record *&head,
-                        const char *(*name_of)(const record &)) {
-  util_class util;
+// The records of the list being shown, in its order, noted once a
+// showing; each row is made when the window asks for it. A list that is
+// in order already, as on every return from an editor that moved no vnum,
+// costs one walk: the records are noted while the order is checked, and
+// only a list found out of order is sorted and noted again.
+std::vector<void *> shown_records;
+
+template <typename record> int32_t gather_sorted(record *&head) {
   sorted_for_rows = false;
-  for (const record *p = head; p != nullptr; p = p->next) {
-    util.add_list_line(text, p->vnum, name_of(*p));
+  shown_records.clear();
+  for (record *p = head; p != nullptr; p = p->next) {
+    shown_records.push_back(p);
     if (p->next != nullptr && p->next->vnum < p->vnum) {
       sorted_for_rows = true;
       sort_by_vnum(head);
-      text.clear();
-      record_rows(text, head, name_of);
-      return;
+      shown_records.clear();
+      for (record *q = head; q != nullptr; q = q->next)
+        shown_records.push_back(q);
+      break;
     }
   }
+  return static_cast<int32_t>(shown_records.size());
 }
+
+template <typename record> record *shown_record(int32_t row) {
+  return static_cast<record *>(shown_records[static_cast<size_t>(row)]);
+}
+
+template <typename record>
+int32_t shown_vnum(area_class &, int32_t row) {
+  int16_t vnum = shown_record<record>(row)->vnum;
+  return vnum >= 0 ? vnum : -1;
+}
+
+// The record of a row of the showing, or, without one, walked to.
+template <typename record> record *record_at(record *head, int32_t row) {
+  if (row >= 0 && static_cast<size_t>(row) < shown_records.size())
+    return shown_record<record>(row);
+  return node_at(head, row);
+}
+
+// The rows noted for a visit go with it.
+class shown_records_visit {
+public:
+  shown_records_visit() = default;
+  ~shown_records_visit() { std::vector<void *>().swap(shown_records); }
+  shown_records_visit(const shown_records_visit &) = delete;
+  shown_records_visit &operator=(const shown_records_visit &) = delete;
+};
 
 // The vnum of a new record of the list, free in every file of the world,
 // or -1 after saying that none is left.
@@ -68,14 +99,18 @@ void vnum_in_change(const record &named, std::string &label) {
 const char *mobile_name(const mob_class &mobile) {
   return mobile.short_description;
 }
-void mobile_rows(area_class &, std::string &text) {
-  sorted_record_rows(text, mob_list, mobile_name);
+int32_t gather_mobiles(area_class &) {
+  return gather_sorted(mob_list);
 }
-int mobile_count(area_class &) {
+void mobile_row(area_class &, int32_t row, std::string &text) {
+  const mob_class &mobile = *shown_record<mob_class>(row);
+  util_class().add_list_line(text, mobile.vnum, mobile_name(mobile));
+}
+int32_t mobile_count(area_class &) {
   return node_count(mob_list);
 }
-mob_class *mobile_at(area_class &, int row) {
-  return node_at(mob_list, row);
+mob_class *mobile_at(area_class &, int32_t row) {
+  return record_at(mob_list, row);
 }
 mob_class *create_mobile(area_class &area) {
   int16_t vnum = free_vnum(area, mob_list);
@@ -103,7 +138,9 @@ list_rules<mob_class, area_class> mobile_rules() {
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
-  rules.build_text = mobile_rows;
+  rules.gather_rows = gather_mobiles;
+  rules.row_text = mobile_row;
+  rules.row_vnum = shown_vnum<mob_class>;
   rules.row_count = mobile_count;
   rules.at_row = mobile_at;
   rules.create = create_mobile;
@@ -122,14 +159,18 @@ list_rules<mob_class, area_class> mobile_rules() {
 const char *object_name(const obj_class &object) {
   return object.short_description;
 }
-void object_rows(area_class &, std::string &text) {
-  sorted_record_rows(text, obj_list, object_name);
+int32_t gather_objects(area_class &) {
+  return gather_sorted(obj_list);
 }
-int object_count(area_class &) {
+void object_row(area_class &, int32_t row, std::string &text) {
+  const obj_class &object = *shown_record<obj_class>(row);
+  util_class().add_list_line(text, object.vnum, object_name(object));
+}
+int32_t object_count(area_class &) {
   return node_count(obj_list);
 }
-obj_class *object_at(area_class &, int row) {
-  return node_at(obj_list, row);
+obj_class *object_at(area_class &, int32_t row) {
+  return record_at(obj_list, row);
 }
 obj_class *create_object(area_class &area) {
   int16_t vnum = free_vnum(area, obj_list);
@@ -153,7 +194,9 @@ list_rules<obj_class, area_class> object_rules() {
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
-  rules.build_text = object_rows;
+  rules.gather_rows = gather_objects;
+  rules.row_text = object_row;
+  rules.row_vnum = shown_vnum<obj_class>;
   rules.row_count = object_count;
   rules.at_row = object_at;
   rules.create = create_object;
@@ -172,14 +215,18 @@ list_rules<obj_class, area_class> object_rules() {
 const char *room_name(const room_class &room) {
   return room.title;
 }
-void room_rows(area_class &, std::string &text) {
-  sorted_record_rows(text, room_list, room_name);
+int32_t gather_rooms(area_class &) {
+  return gather_sorted(room_list);
 }
-int room_count(area_class &) {
+void room_row(area_class &, int32_t row, std::string &text) {
+  const room_class &room = *shown_record<room_class>(row);
+  util_class().add_list_line(text, room.vnum, room_name(room));
+}
+int32_t room_count(area_class &) {
   return node_count(room_list);
 }
-room_class *room_at(area_class &, int row) {
-  return node_at(room_list, row);
+room_class *room_at(area_class &, int32_t row) {
+  return record_at(room_list, row);
 }
 room_class *create_room(area_class &area) {
   int16_t vnum = free_vnum(area, room_list);
@@ -224,7 +271,9 @@ list_rules<room_class, area_class> room_rules() {
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
   // Sorted as its rows are built.
-  rules.build_text = room_rows;
+  rules.gather_rows = gather_rooms;
+  rules.row_text = room_row;
+  rules.row_vnum = shown_vnum<room_class>;
   rules.row_count = room_count;
   rules.at_row = room_at;
   rules.create = create_room;
@@ -251,12 +300,15 @@ void room_list_text(std::string &text) {
 }
 
 void mobile_list_screen(area_class &area) {
+  shown_records_visit rows;
   run_record_list(area, mobile_rules());
 }
 void object_list_screen(area_class &area) {
+  shown_records_visit rows;
   run_record_list(area, object_rules());
 }
 void room_list_screen(area_class &area) {
+  shown_records_visit rows;
   run_record_list(area, room_rules());
 }
 

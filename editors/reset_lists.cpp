@@ -20,36 +20,26 @@ namespace {
 
 // The name of the record of each vnum nearest the head of its list, as
 // find_mob, find_obj and find_room would give it, without a walk of the
-// list per row. The names are copied into one block in list order; one
-// slot per possible vnum, so that the list is walked once.
+// list per row: one slot per possible vnum, so that the list is walked
+// once. The names are read when a row is made.
 class name_index {
 public:
   template <typename record>
   name_index(const record *head, const char *(*name_of)(const record &))
-      : starts(slots, absent) {
+      : names(slots, nullptr) {
     for (const record *p = head; p != nullptr; p = p->next) {
-      uint32_t &start = starts[slot(p->vnum)];
-      if (start != absent)
-        continue; // the one nearer the head stays
-      start = static_cast<uint32_t>(names.size());
-      // A line break in a name would split its row in two.
-      for (const char *c = text_or_empty(name_of(*p)); *c != '\0'; c++)
-        names.push_back(line_break_as_blank(*c));
-      names.push_back('\0');
+      const char *&name = names[slot(p->vnum)];
+      if (name == nullptr) // the one nearer the head stays
+        name = text_or_empty(name_of(*p));
     }
   }
   // The name, or null when no record has the vnum.
-  const char *find(int16_t vnum) const {
-    uint32_t start = starts[slot(vnum)];
-    return start == absent ? nullptr : names.data() + start;
-  }
+  const char *find(int16_t vnum) const { return names[slot(vnum)]; }
 
 private:
-  static constexpr uint32_t absent = UINT32_MAX;
   static constexpr size_t slots = 65536;
   static size_t slot(int16_t vnum) { return static_cast<uint16_t>(vnum); }
-  std::vector<uint32_t> starts;
-  std::vector<char> names;
+  std::vector<const char *> names;
 };
 
 const char *mobile_name(const mob_class &mobile) {
@@ -136,7 +126,9 @@ void append_part(std::string &text, const name_index &index, int16_t vnum) {
   text.append(": ");
   const char *name = index.find(vnum);
   if (name != nullptr) {
-    text += name;
+    // A line break in a name would split its row in two.
+    for (const char *c = name; *c != '\0'; c++)
+      text.push_back(line_break_as_blank(*c));
     return;
   }
   world_name other = lookup(vnum);
@@ -152,11 +144,76 @@ void append_part(std::string &text, const name_index &index, int16_t vnum) {
 template <world_record_of left_lookup, world_record_of right_lookup>
 void append_row(std::string &text, const name_index &left, int16_t left_vnum,
                 const name_index &right, int16_t right_vnum) {
-  if (!text.empty())
-    text.push_back('\n');
   append_part<left_lookup>(text, left, left_vnum);
   text += " -> ";
   append_part<right_lookup>(text, right, right_vnum);
+}
+
+// The rows of the list being shown: its resets in list order, noted once
+// a showing; each row is made when the window asks for it.
+std::vector<reset_class *> shown_resets;
+
+int32_t gather_resets(reset_class *list, bool only_m) {
+  shown_resets.clear();
+  for (reset_class *p = list; p != nullptr; p = p->next)
+    if (!only_m || p->command == 'M')
+      shown_resets.push_back(p);
+  return static_cast<int32_t>(shown_resets.size());
+}
+
+int32_t shown_reset_vnum(area_class &, int32_t row) {
+  const reset_class *reset = shown_resets[static_cast<size_t>(row)];
+  return reset->arg1 > 0 ? reset->arg1 : -1;
+}
+
+visit_indexes &indexes_of_showing(visit_indexes &fresh) {
+  return visit != nullptr ? *visit : fresh;
+}
+
+void mob_reset_row(const reset_class &reset, visit_indexes &built,
+                   std::string &text) {
+  const name_index &mobiles = index_of(built.mobiles, mob_list, mobile_name);
+  const name_index &rooms = index_of(built.rooms, room_list, room_name);
+  append_row<world_mobile_name, world_room_name>(text, mobiles, reset.arg1,
+                                                 rooms, reset.arg3);
+}
+
+void object_reset_row(const reset_class &reset, visit_indexes &built,
+                      std::string &text) {
+  const name_index &objects = index_of(built.objects, obj_list, object_name);
+  const name_index &rooms = index_of(built.rooms, room_list, room_name);
+  append_row<world_object_name, world_room_name>(text, objects, reset.arg1,
+                                                 rooms, reset.arg3);
+}
+
+void put_reset_row(const reset_class &reset, visit_indexes &built,
+                   std::string &text) {
+  const name_index &objects = index_of(built.objects, obj_list, object_name);
+  append_row<world_object_name, world_object_name>(text, objects, reset.arg1,
+                                                   objects, reset.arg3);
+}
+
+// Every row of a list, one a line, as the windows show them.
+void all_rows(const reset_class *list, bool only_m,
+              void (*row)(const reset_class &, visit_indexes &, std::string &),
+              std::string &text) {
+  visit_indexes fresh;
+  visit_indexes &built = indexes_of_showing(fresh);
+  bool first = text.empty();
+  for (const reset_class *p = list; p != nullptr; p = p->next) {
+    if (only_m && p->command != 'M')
+      continue;
+    if (!first)
+      text.push_back('\n');
+    first = false;
+    row(*p, built, text);
+  }
+}
+
+template <void (*row)(const reset_class &, visit_indexes &, std::string &)>
+void shown_row_text(area_class &, int32_t at, std::string &text) {
+  visit_indexes fresh;
+  row(*shown_resets[static_cast<size_t>(at)], indexes_of_showing(fresh), text);
 }
 
 int count_resets(const reset_class *list, bool only_m) {
@@ -167,7 +224,10 @@ int count_resets(const reset_class *list, bool only_m) {
   return count;
 }
 
-reset_class *reset_at(reset_class *list, int row, bool only_m) {
+// The reset of a row of the showing, or, without one, walked to.
+reset_class *reset_at(reset_class *list, int32_t row, bool only_m) {
+  if (row >= 0 && static_cast<size_t>(row) < shown_resets.size())
+    return shown_resets[static_cast<size_t>(row)];
   for (reset_class *p = list; p != nullptr; p = p->next) {
     if (only_m && p->command != 'M')
       continue;
@@ -194,13 +254,13 @@ void reset_list_area_key(area_class &area, int16_t key) {
 
 // Mob resets: only the 'M' resets show; their group goes with them.
 
-void mob_reset_rows(area_class &, std::string &text) {
-  mob_reset_list_text(text);
+int32_t gather_mob_resets(area_class &) {
+  return gather_resets(mob_resets, true);
 }
 int mob_reset_count(area_class &) {
   return count_resets(mob_resets, true);
 }
-reset_class *mob_reset_at(area_class &, int row) {
+reset_class *mob_reset_at(area_class &, int32_t row) {
   return reset_at(mob_resets, row, true);
 }
 reset_class *create_mob_reset(area_class &) {
@@ -224,7 +284,9 @@ list_rules<reset_class, area_class> mob_reset_rules() {
   rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
-  rules.build_text = mob_reset_rows;
+  rules.gather_rows = gather_mob_resets;
+  rules.row_text = shown_row_text<mob_reset_row>;
+  rules.row_vnum = shown_reset_vnum;
   rules.row_count = mob_reset_count;
   rules.at_row = mob_reset_at;
   rules.create = create_mob_reset;
@@ -239,13 +301,13 @@ list_rules<reset_class, area_class> mob_reset_rules() {
 
 // Object resets: the editor's '*' is the decision.
 
-void object_reset_rows(area_class &, std::string &text) {
-  object_reset_list_text(text);
+int32_t gather_object_resets(area_class &) {
+  return gather_resets(obj_resets, false);
 }
 int object_reset_count(area_class &) {
   return count_resets(obj_resets, false);
 }
-reset_class *object_reset_at(area_class &, int row) {
+reset_class *object_reset_at(area_class &, int32_t row) {
   return reset_at(obj_resets, row, false);
 }
 reset_class *create_object_reset(area_class &) {
@@ -265,7 +327,9 @@ list_rules<reset_class, area_class> object_reset_rules() {
   rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
-  rules.build_text = object_reset_rows;
+  rules.gather_rows = gather_object_resets;
+  rules.row_text = shown_row_text<object_reset_row>;
+  rules.row_vnum = shown_reset_vnum;
   rules.row_count = object_reset_count;
   rules.at_row = object_reset_at;
   rules.create = create_object_reset;
@@ -279,13 +343,13 @@ list_rules<reset_class, area_class> object_reset_rules() {
 
 // Put resets: an object into a container.
 
-void put_reset_rows(area_class &, std::string &text) {
-  put_reset_list_text(text);
+int32_t gather_put_resets(area_class &) {
+  return gather_resets(put_resets, false);
 }
 int put_reset_count(area_class &) {
   return count_resets(put_resets, false);
 }
-reset_class *put_reset_at(area_class &, int row) {
+reset_class *put_reset_at(area_class &, int32_t row) {
   return reset_at(put_resets, row, false);
 }
 reset_class *create_put_reset(area_class &) {
@@ -302,7 +366,9 @@ list_rules<reset_class, area_class> put_reset_rules() {
   rules.window.searches_rows = true;
   rules.window.passes_area_keys = true;
   rules.area_key = act_on_area_key;
-  rules.build_text = put_reset_rows;
+  rules.gather_rows = gather_put_resets;
+  rules.row_text = shown_row_text<put_reset_row>;
+  rules.row_vnum = shown_reset_vnum;
   rules.row_count = put_reset_count;
   rules.at_row = put_reset_at;
   rules.create = create_put_reset;
@@ -317,45 +383,39 @@ list_rules<reset_class, area_class> put_reset_rules() {
 } // namespace
 
 void mob_reset_list_text(std::string &text) {
-  visit_indexes fresh;
-  visit_indexes &built = visit != nullptr ? *visit : fresh;
-  const name_index &mobiles = index_of(built.mobiles, mob_list, mobile_name);
-  const name_index &rooms = index_of(built.rooms, room_list, room_name);
-  for (const reset_class *p = mob_resets; p != nullptr; p = p->next)
-    if (p->command == 'M')
-      append_row<world_mobile_name, world_room_name>(text, mobiles, p->arg1,
-                                                     rooms, p->arg3);
+  all_rows(mob_resets, true, mob_reset_row, text);
 }
 
 void object_reset_list_text(std::string &text) {
-  visit_indexes fresh;
-  visit_indexes &built = visit != nullptr ? *visit : fresh;
-  const name_index &objects = index_of(built.objects, obj_list, object_name);
-  const name_index &rooms = index_of(built.rooms, room_list, room_name);
-  for (const reset_class *p = obj_resets; p != nullptr; p = p->next)
-    append_row<world_object_name, world_room_name>(text, objects, p->arg1,
-                                                   rooms, p->arg3);
+  all_rows(obj_resets, false, object_reset_row, text);
 }
 
 void put_reset_list_text(std::string &text) {
-  visit_indexes fresh;
-  visit_indexes &built = visit != nullptr ? *visit : fresh;
-  const name_index &objects = index_of(built.objects, obj_list, object_name);
-  for (const reset_class *p = put_resets; p != nullptr; p = p->next)
-    append_row<world_object_name, world_object_name>(text, objects, p->arg1,
-                                                     objects, p->arg3);
+  all_rows(put_resets, false, put_reset_row, text);
 }
+
+// The rows noted for a visit go with it.
+class shown_rows_visit {
+public:
+  shown_rows_visit() = default;
+  ~shown_rows_visit() { std::vector<reset_class *>().swap(shown_resets); }
+  shown_rows_visit(const shown_rows_visit &) = delete;
+  shown_rows_visit &operator=(const shown_rows_visit &) = delete;
+};
 
 void mob_reset_list_screen(area_class &area) {
   reset_list_visit names;
+  shown_rows_visit rows;
   run_record_list(area, mob_reset_rules());
 }
 void object_reset_list_screen(area_class &area) {
   reset_list_visit names;
+  shown_rows_visit rows;
   run_record_list(area, object_reset_rules());
 }
 void put_reset_list_screen(area_class &area) {
   reset_list_visit names;
+  shown_rows_visit rows;
   run_record_list(area, put_reset_rules());
 }
 

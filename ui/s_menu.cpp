@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ui/typed_vnum.h"
 #include "ui/util_class.h"
 
 namespace {
@@ -15,15 +16,6 @@ const int16_t bar_off = 7;
 void put_at(int column, int row, unsigned char c) {
   console_goto(column, row);
   console_put_char(c);
-}
-
-// A line across the bottom row, in white.
-void paint_bottom_row(const std::string &text) {
-  std::string line = text;
-  line.resize(screen_columns, ' ');
-  console_set_colour(15);
-  console_goto(1, screen_rows);
-  console_put_text(line.c_str());
 }
 
 // The bottom row as it was, given back when the owner goes.
@@ -75,41 +67,25 @@ bool line_holds(const char *start, const char *end, const std::string &wanted) {
   return false;
 }
 
-// The digits typed into a list of "#vnum: " rows, shown on the bottom row
-// over cells that are given back when the gathering ends.
-class vnum_gathering {
+} // namespace
+
+bool text_holds(const char *start, const char *end, const char *wanted) {
+  std::string folded_wanted;
+  for (const char *c = wanted; *c != '\0'; c++)
+    folded_wanted.push_back(static_cast<char>(folded(*c)));
+  return !folded_wanted.empty() && line_holds(start, end, folded_wanted);
+}
+
+namespace {
+
+// The digits typed into a list of "#vnum: " rows, and the rows they name.
+class vnum_gathering : public typed_vnum {
 public:
   explicit vnum_gathering(const char *text) : text(text) {}
-  ~vnum_gathering() { forget(); }
-  vnum_gathering(const vnum_gathering &) = delete;
-  vnum_gathering &operator=(const vnum_gathering &) = delete;
-
-  bool empty() const { return digits.empty(); }
-  int32_t vnum() const { return atoi(digits.c_str()); }
-  // A vnum has at most five digits.
-  void add(char digit) {
-    if (digits.size() < 5)
-      digits.push_back(digit);
-    show();
-  }
-  void take_back() {
-    if (!digits.empty())
-      digits.pop_back();
-    if (digits.empty())
-      forget();
-    else
-      show();
-  }
-  void forget() {
-    digits.clear();
-    if (saved_row) {
-      console_write_cells(1, bottom_row, screen_width, bottom_row, saved);
-      saved_row = false;
-    }
-  }
   // The first row whose vnum begins with the digits, or with exactly
   // them; -1 when none has.
   int row_of(bool exactly) const {
+    const std::string &digits = typed();
     int row = 0;
     for (const char *line = text; *line != '\0'; row++) {
       if (line[0] == '#' &&
@@ -126,19 +102,7 @@ public:
   }
 
 private:
-  static const int screen_width = 80;
-  static const int bottom_row = 25;
-  void show() {
-    if (!saved_row) {
-      console_read_cells(1, bottom_row, screen_width, bottom_row, saved);
-      saved_row = true;
-    }
-    paint_bottom_row(" Vnum: " + digits);
-  }
   const char *text;
-  std::string digits;
-  bool saved_row = false;
-  screen_cell saved[screen_width];
 };
 
 // The bar to a row, the view following as far as it must.

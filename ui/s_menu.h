@@ -74,6 +74,10 @@ bool ask_list_search(std::string &searched, int16_t width);
 // last does, or nothing is wanted.
 int32_t next_row_holding(const char *text, int32_t last, int32_t after,
                          const char *wanted);
+// Whether the text from start to end holds the wanted text, without
+// regard to the case of the letters A to Z; an empty wanted text is held
+// nowhere.
+bool text_holds(const char *start, const char *end, const char *wanted);
 
 class flag_menu : public s_menu {
 public:

@@ -83,6 +83,7 @@ void undo_or_redo_at_prompt(bool undo) {
   }
   std::string label;
   bool done = undo ? undo_area_change(label) : redo_area_change(label);
+  forget_map_index();
   console_print("\n");
   if (done)
     console_print(((undo ? "Undone: " : "Redone: ") + label + "\n").c_str());
@@ -153,6 +154,11 @@ void walk_through_mode(area_class &area) {
 
   place = walk_place();
   place.room = room_list;
+  // Kept only for one visit: outside it the editors change anything.
+  struct map_index_visit {
+    map_index_visit() { forget_map_index(); }
+    ~map_index_visit() { forget_map_index(); }
+  } map_visit;
   empty_argument();
   print_room_view(*place.room);
 
@@ -179,8 +185,10 @@ void walk_through_mode(area_class &area) {
     std::string change =
         changes_area(*command) ? change_name(*command, argument_text()) : "";
     room_class *next = command->run(area, *place.room);
-    if (!change.empty())
+    if (!change.empty()) {
+      forget_map_index();
       note_area_change(change);
+    }
     if (next == nullptr)
       return;
     move_to(next);

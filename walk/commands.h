@@ -22,6 +22,9 @@ room_class *down_command(area_class &area, room_class &room);
 room_class *goto_command(area_class &area, room_class &room);
 // The rooms around, drawn as a map.
 room_class *map_command(area_class &area, room_class &room);
+// The map keeps the index of the rooms it draws while the walk changes
+// nothing; whatever may change a room, or its file, forgets it.
+void forget_map_index();
 room_class *rcreate_command(area_class &area, room_class &room);
 // A room of the area with the title and description of a fresh room, at
 // the head of room_list; null when the area has no free vnum left.

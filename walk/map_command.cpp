@@ -384,13 +384,31 @@ private:
   }
 };
 
-// The rooms of the room's file, and what lies outside them.
+// The index of the rooms of the file the walk last mapped.
+struct kept_index {
+  bool made = false;
+  const world_area *file = nullptr; // null: the open area
+  map_index index;
+};
+kept_index kept;
+
+map_index &index_of_file(world_area *file) {
+  if (!kept.made || kept.file != file) {
+    std::vector<const room_class *> rooms;
+    for (const room_class *r = file == nullptr ? room_list : file->lists.rooms;
+         r != nullptr; r = r->next)
+      rooms.push_back(r);
+    index_map_rooms(kept.index, std::move(rooms));
+    kept.made = true;
+    kept.file = file;
+  }
+  return kept.index;
+}
+
+// What lies outside the rooms of the room's file.
 map_request request_for(area_class &area, const room_class &room) {
   map_request request;
   world_area *file = file_of_room(room);
-  for (const room_class *r = file == nullptr ? room_list : file->lists.rooms;
-       r != nullptr; r = r->next)
-    request.rooms.push_back(r);
   request.start = &room;
   const char *open_name = area.file_name;
   request.far = [file, open_name](int16_t vnum) {
@@ -435,6 +453,10 @@ bool typed_reach(const char *text, int &reach) {
 
 } // namespace
 
+void forget_map_index() {
+  kept = kept_index();
+}
+
 room_class *map_command(area_class &area, room_class &room) {
   int reach = 0;
   bool typed = typed_reach(argument_text(), reach);
@@ -445,7 +467,7 @@ room_class *map_command(area_class &area, room_class &room) {
   }
   map_request request = request_for(area, room);
   request.reach = reach;
-  map_layout layout = lay_out_map(request);
+  map_layout layout = lay_out_map(request, index_of_file(file_of_room(room)));
   if (!layout.rooms.empty())
     map_drawing(layout).draw();
   return &room;

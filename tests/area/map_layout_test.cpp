@@ -244,6 +244,19 @@ TEST_P(map_layout_test, places_rooms_and_marks_exits) {
   map_layout layout = lay_out_map(request);
   EXPECT_EQ(placements(layout), c.placed);
   EXPECT_EQ(drawn(layout), c.marks);
+  // Over one index kept for the rooms, twice, a layout of all the rooms
+  // between: the index keeps no mark of a layout.
+  map_index index;
+  index_map_rooms(index, request.rooms);
+  map_request whole = request;
+  whole.start = nullptr;
+  whole.reach = 0;
+  for (int time = 0; time < 2; time++) {
+    map_layout again = lay_out_map(request, index);
+    EXPECT_EQ(placements(again), c.placed);
+    EXPECT_EQ(drawn(again), c.marks);
+    lay_out_map(whole, index);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(rooms, map_layout_test, ::testing::ValuesIn(cases),

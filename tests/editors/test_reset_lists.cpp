@@ -162,3 +162,25 @@ TEST_F(reset_list_test, an_incomplete_mob_reset_goes_with_its_group_at_once) {
 }
 
 } // namespace
+
+namespace {
+
+// A list longer than 16-bit row numbers reach: End puts the bar on the
+// last of 40,000 resets, and Enter opens that one.
+TEST_F(reset_list_test, rows_past_32767_open_their_reset) {
+  reset_class *tail = append_reset('O');
+  tail->arg1 = 3101;
+  tail->arg3 = 300;
+  for (int i = 1; i < 40000; i++) {
+    tail = insert_reset_after('O', tail);
+    tail->arg1 = 3100;
+    tail->arg3 = 300;
+  }
+  tail->arg1 = 3101;
+  press({extended(key_end), enter});
+  leave_waiting([&] { object_reset_list_screen(area); });
+  EXPECT_NE(headless_text_at(1, 2, 40).find("#3101: a bag"), std::string::npos)
+      << headless_screen_text();
+}
+
+} // namespace

@@ -324,6 +324,15 @@ TEST_F(built_map_test, lines_say_which_way_and_whose_door) {
   expect_blank_elsewhere(cells);
 }
 
+// The map keeps what it knows of the rooms while the walk goes on, and
+// forgets it with a change: the room made east shows on the next map.
+TEST_F(built_map_test, a_room_made_shows_on_the_next_map) {
+  make(500);
+  headless_keys("map\rrcreate east\rmap\r");
+  leave_waiting([this] { walk_through_mode(area); });
+  expect_cells({{40, 13, "@", 14}, {41, 13, " ]\xc4\xc4[   ]", 7}});
+}
+
 // Three sides of a square, 500 east to 501, south to 502, west to 503:
 // 500's way south and 503's way north, both to no room, meet in the one
 // cell between the two; the second stands beside the first, and each
