@@ -230,7 +230,6 @@ bool save_current_area(area_class &area, std::vector<save_member> extra) {
   if (!may_replace_area_file(area))
     return false;
   bool updates_planned = world_updates_pending();
-  planned_world_updates written = planned_updates();
   put_lists_in_order();
   // Asked first, so that area.lst goes into place with the file it names.
   area_list_change list_change = plan_area_list_entry(area, extra);
@@ -240,7 +239,8 @@ bool save_current_area(area_class &area, std::vector<save_member> extra) {
     return false;
   area_list_entry_in_place(area, list_change);
   if (updates_planned) {
-    note_world_updates_written(written);
+    // As made: a change that no longer fitted was not written.
+    note_world_updates_written(updates_as_written());
     world_updates_in_place();
   }
   note_area_saved();

@@ -79,17 +79,39 @@ struct reading {
     entry.line = line;
     return &entry;
   }
-  // An exit belongs to the room noted last.
-  void note_exit(int16_t direction, int32_t line) {
-    if (log != nullptr)
-      log->entries.back().exit_lines[direction] = line;
-  }
-  // The numbers of an exit's key and room, read last.
-  void note_exit_numbers(int16_t direction, const number_place &key) {
+  // An exit belongs to the room noted last; its "D" was the letter read
+  // last.
+  void note_exit(int16_t direction, int32_t line, int32_t at) {
     if (log == nullptr)
       return;
-    log->entries.back().exit_key_at[direction] = key;
-    log->entries.back().exit_room_at[direction] = last_number;
+    log->entries.back().exit_lines[direction] = line;
+    log->entries.back().exit_at[direction] = at;
+  }
+  // A room's first "E" and its "S", the letter read last.
+  void note_room_letter(int letter) {
+    if (log == nullptr || log->entries.empty())
+      return;
+    read_entry &room = log->entries.back();
+    int32_t at = offset_place(read_offset - 1);
+    if (letter == 'S')
+      room.end_at = at;
+    else if (room.extra_at < 0)
+      room.extra_at = at;
+  }
+  // The places of an exit's keywords, door type and key; its room was the
+  // number read last.
+  void note_exit_numbers(int16_t direction, const text_span &keywords,
+                         const number_place &door, const number_place &key) {
+    if (log == nullptr)
+      return;
+    read_entry &room = log->entries.back();
+    bool fits = keywords.length <= INT32_MAX;
+    room.exit_keywords_at[direction] = {
+        fits ? offset_place(keywords.start) : -1,
+        fits ? static_cast<int32_t>(keywords.length) : 0};
+    room.exit_door_at[direction] = door;
+    room.exit_key_at[direction] = key;
+    room.exit_room_at[direction] = last_number;
   }
   // The text just read.
   void note_text(text_span::kind what) {
@@ -216,23 +238,29 @@ void read_room(reading &file, room_class *room, FILE *stream) {
   extra_desc **extra_tail = &room->extra_descriptions;
   for (;;) {
     int letter = next_letter(stream);
-    if (letter == 'S')
+    if (letter == 'S') {
+      file.note_room_letter(letter);
       return;
+    }
     if (letter == 'D') {
       int32_t line = current_line;
+      int32_t at = offset_place(read_offset - 1);
       int16_t direction = read_integer(stream);
       if (direction < 0 || direction > 5)
         parse_error("Door Number Out of Range");
-      file.note_exit(direction, line);
+      file.note_exit(direction, line, at);
       exit_entry &exit = room->exits[direction];
       file.replace_by_text(exit.description, stream);
       file.replace_by_text(exit.keywords, stream);
+      text_span keywords = last_text;
       exit.door_type = read_integer(stream);
+      number_place door = last_number;
       exit.key = read_integer(stream);
       number_place key = last_number;
       exit.to_room = read_integer(stream);
-      file.note_exit_numbers(direction, key);
+      file.note_exit_numbers(direction, keywords, door, key);
     } else if (letter == 'E') {
+      file.note_room_letter(letter);
       read_extra_description(file, extra_tail, stream);
     } else {
       parse_error("Unknown Room Letter(Looking for 'D' or 'E')");
@@ -242,7 +270,9 @@ void read_room(reading &file, room_class *room, FILE *stream) {
 
 enum class record_kind { mobile, object, room };
 
+// The block's entry, when noted, is given the end of its "#0".
 void read_records(reading &file, record_kind kind, FILE *stream) {
+  size_t block_index = file.log == nullptr ? 0 : file.log->entries.size() - 1;
   static const char *const missing[] = {"'#' Expected(Looking for Mob Vnum)",
                                         "'#' Expected(Looking for Object Vnum)",
                                         "'#' Expected(Looking for Room Vnum)"};
@@ -250,9 +280,13 @@ void read_records(reading &file, record_kind kind, FILE *stream) {
     if (next_letter(stream) != '#')
       parse_error(missing[static_cast<int>(kind)]);
     int32_t line = current_line;
+    int32_t at = offset_place(read_offset - 1);
     int16_t vnum = read_integer(stream);
-    if (vnum == 0)
+    if (vnum == 0) {
+      if (file.log != nullptr && block_index < file.log->entries.size())
+        file.log->entries[block_index].end_at = offset_place(read_offset);
       return;
+    }
     static const read_entry::kind noted[] = {read_entry::kind::mobile,
                                              read_entry::kind::object,
                                              read_entry::kind::room};
@@ -260,6 +294,7 @@ void read_records(reading &file, record_kind kind, FILE *stream) {
     if (entry != nullptr) {
       entry->vnum = vnum;
       entry->vnum_written = last_integer_written;
+      entry->start_at = at;
     }
     switch (kind) {
     case record_kind::mobile: {
@@ -319,13 +354,16 @@ void read_resets(reading &file, FILE *stream) {
       parse_error("Unknown Reset Type");
     }
     char command = static_cast<char>(letter);
+    int32_t at = offset_place(read_offset - 1);
     reset_class *reset = *tail == nullptr ? append_reset(command)
                                           : insert_reset_after(command, *tail);
     *tail = reset;
     reset->read_order = ++file.resets_read;
     read_entry *entry = file.note(read_entry::kind::reset, current_line);
-    if (entry != nullptr)
+    if (entry != nullptr) {
       entry->reset = reset;
+      entry->start_at = at;
+    }
     reset->if_flag = read_long_integer(stream);
     reset->arg1 = read_integer(stream);
     if (entry != nullptr)
@@ -339,6 +377,8 @@ void read_resets(reading &file, FILE *stream) {
         entry->arg3_at = last_number;
     }
     skip_rest_of_line(stream);
+    if (entry != nullptr)
+      entry->end_at = offset_place(read_offset);
   }
 }
 
@@ -377,6 +417,8 @@ void read_shops(reading &file, FILE *stream) {
       entry->vnum = keeper;
       entry->kept = attached;
       entry->keeper_at = keeper_at;
+      entry->start_at = keeper_at.offset;
+      entry->end_at = offset_place(read_offset);
     }
   }
 }
@@ -391,6 +433,7 @@ void read_specials(reading &file, FILE *stream) {
       continue;
     }
     int32_t line = current_line;
+    int32_t at = offset_place(read_offset - 1);
     int16_t vnum = read_integer(stream);
     number_place vnum_at = last_number;
     mob_class *mob = file.mobile(vnum);
@@ -400,12 +443,14 @@ void read_specials(reading &file, FILE *stream) {
     // of a later line for the mobile either.
     bool attached = mob != nullptr && mob->special_function == nullptr &&
                     scratch_buffer[0] != '\0';
-    if (read_entry *entry = file.note(read_entry::kind::special, line)) {
+    read_entry *entry = file.note(read_entry::kind::special, line);
+    if (entry != nullptr) {
       entry->letter = static_cast<char>(letter);
       entry->vnum = vnum;
       entry->word = scratch_buffer;
       entry->kept = attached;
       entry->keeper_at = vnum_at;
+      entry->start_at = at;
     }
     if (attached) {
       mob->special_function = text_copy();
@@ -420,6 +465,9 @@ void read_specials(reading &file, FILE *stream) {
       kept->name = text_copy();
       kept->comment = read_rest_of_line_copy(stream);
     }
+    // Valid still: the lines below note nothing.
+    if (entry != nullptr)
+      entry->end_at = offset_place(read_offset);
   }
 }
 
@@ -465,12 +513,15 @@ void read_blocks(area_class &area, FILE *stream, reading_log *log) {
     if (next_letter(stream) != '#')
       parse_error("'#' Expected(Looking for Block)");
     int32_t line = current_line;
+    int32_t at = offset_place(read_offset - 1);
     bool at_end = read_area_word(stream);
     const char *usual = nullptr;
     block which = block_named(scratch_buffer, usual);
     if (read_entry *entry = file.note(read_entry::kind::block, line)) {
       entry->word = usual;
       entry->at_end = at_end;
+      entry->start_at = at;
+      entry->name_end_at = offset_place(read_offset);
     }
     switch (which) {
     case block::end:

@@ -1,6 +1,7 @@
 // What the reader saw of one file, in file order, for the checks that
 // need more than the records keep: the line of every block, record, exit,
-// reset, shop and special line, and the shops and specials it dropped.
+// reset, shop and special line, and the shops and specials it dropped;
+// and the byte places at which other files' lines are changed in place.
 #ifndef AREAFORGE_READING_LOG_H
 #define AREAFORGE_READING_LOG_H
 
@@ -86,7 +87,23 @@ struct read_entry {
   // shop's keeper, a special's mobile (the last two in key_at).
   number_place exit_key_at[6], exit_room_at[6];
   number_place arg1_at, arg3_at, value2_at, keeper_at;
+  // An exit's door type, and its keywords as the server reads them (from
+  // their first byte that is not a blank up to the "~"), changed in place
+  // when the door on the way back is made the same.
+  number_place exit_door_at[6], exit_keywords_at[6];
+  // Byte offsets, -1 when not read: the first byte of a block's "#", a
+  // room's "#", a reset's or special's letter or a shop's keeper
+  // (start_at); the byte after a block's name (name_end_at); the byte
+  // after the "#0" that closes a block of records, the "S" that ends a
+  // room, the byte after a reset's, shop's or special's line (end_at); a room's
+  // first "E" (extra_at) and the "D" of the last line of each direction
+  // (exit_at).
+  int32_t start_at = -1, name_end_at = -1, end_at = -1, extra_at = -1;
+  int32_t exit_at[6] = {-1, -1, -1, -1, -1, -1};
 };
+
+// read_offset as a place of the log; -1 beyond 2 GiB.
+int32_t offset_place(int64_t offset);
 
 struct reading_log {
   std::vector<read_entry> entries;

@@ -16,6 +16,10 @@ number_place last_number;
 text_span last_text;
 int64_t last_integer_written = 0;
 
+int32_t offset_place(int64_t offset) {
+  return offset >= 0 && offset <= INT32_MAX ? static_cast<int32_t>(offset) : -1;
+}
+
 namespace {
 
 // A file of more than two thousand million lines wraps the counter.

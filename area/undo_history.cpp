@@ -93,14 +93,6 @@ bool operator==(const header_state &a, const header_state &b) {
          a.file_name == b.file_name;
 }
 
-bool operator==(const planned_world_updates &a,
-                const planned_world_updates &b) {
-  for (int kind = 0; kind < 3; kind++)
-    if (a.moves[kind] != b.moves[kind])
-      return false;
-  return a.files == b.files;
-}
-
 std::optional<std::string> text_value(const char *text) {
   if (text == nullptr)
     return std::nullopt;

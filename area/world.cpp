@@ -48,7 +48,9 @@ void forget_records(world_area &file) {
 
 } // namespace
 
-void read_world_area(world_area &file) {
+namespace {
+
+void reset_reading(world_area &file) {
   forget_records(file);
   file.read = false;
   file.problem.clear();
@@ -59,6 +61,83 @@ void read_world_area(world_area &file) {
   file.parse_failed = false;
   file.failure = parse_failure();
   file.failed_word_length = 0;
+  file.edits_read.clear();
+  file.edited = edited_bytes();
+  file.numbers_moved = 0;
+}
+
+// The reader over the stream into the file's lists.
+void read_stream(world_area &file, FILE *stream) {
+  open_area_aside aside;
+  area_class header;
+  parse_failure failure;
+  current_line = 1;
+  file.read = read_area_file(header, stream, failure, &file.log);
+  if (!file.read) {
+    file.parse_failed = true;
+    file.failure = failure;
+    // The server's fread_word stops at a long block name before it
+    // could find the name unknown.
+    // The reader leaves the unknown name in scratch_buffer.
+    if (failure.message == "Unknown Block Type")
+      file.failed_word_length = strlen(scratch_buffer);
+    file.problem = failure.message + " (line " +
+                   std::to_string(static_cast<long>(failure.line)) + ")";
+  }
+  file.area_string = text_or_empty(header.area_string);
+  file.lists.take();
+  header.close_area(); // its texts; the lists are empty now
+}
+
+// In vnum order, as a load leaves the open area's lists, so that pickers
+// list another file's records as they list the area's own. The sort is
+// stable: of two records with one vnum the index keeps the same one.
+void index_records(world_area &file) {
+  sort_by_vnum(file.lists.mobs);
+  sort_by_vnum(file.lists.objs);
+  sort_by_vnum(file.lists.rooms);
+  index_list(file.lists.mobs, file.mobiles);
+  index_list(file.lists.objs, file.objects);
+  index_list(file.lists.rooms, file.rooms);
+}
+
+// Reads the bytes through a stream of memory.
+bool read_bytes(world_area &file, const std::string &bytes) {
+  // A stream over no bytes is refused; a space reads as the same nothing.
+  std::string content = bytes.empty() ? std::string(" ") : bytes;
+  FILE *stream = fmemopen(&content[0], content.size(), "r");
+  if (stream == nullptr) {
+    file.problem = "cannot be opened";
+    file.open_error = errno != 0 ? errno : ENOMEM;
+    return false;
+  }
+  read_stream(file, stream);
+  fclose(stream);
+  index_records(file);
+  return file.read;
+}
+
+} // namespace
+
+namespace {
+bool plans_ignored = false;
+} // namespace
+
+files_as_on_disk::files_as_on_disk() : before(plans_ignored) {
+  plans_ignored = true;
+}
+
+files_as_on_disk::~files_as_on_disk() {
+  plans_ignored = before;
+}
+
+bool read_area_bytes(world_area &file, const std::string &bytes) {
+  reset_reading(file);
+  return read_bytes(file, bytes);
+}
+
+void read_world_area(world_area &file) {
+  reset_reading(file);
   std::string name = plain_name(file.name);
   file.identity = disk_identity_of(name.c_str());
   struct stat info;
@@ -79,37 +158,46 @@ void read_world_area(world_area &file) {
     file.problem = "cannot be opened";
     return;
   }
-  {
-    open_area_aside aside;
-    area_class header;
-    parse_failure failure;
-    current_line = 1;
-    file.read = read_area_file(header, stream, failure, &file.log);
-    if (!file.read) {
-      file.parse_failed = true;
-      file.failure = failure;
-      // The server's fread_word stops at a long block name before it
-      // could find the name unknown.
-      // The reader leaves the unknown name in scratch_buffer.
-      if (failure.message == "Unknown Block Type")
-        file.failed_word_length = strlen(scratch_buffer);
-      file.problem = failure.message + " (line " +
-                     std::to_string(static_cast<long>(failure.line)) + ")";
-    }
-    file.area_string = text_or_empty(header.area_string);
-    file.lists.take();
-    header.close_area(); // its texts; the lists are empty now
+  const std::vector<planned_edit> *edits =
+      plans_ignored ? nullptr : edits_planned_for(file.name);
+  bool edited = edits != nullptr && !edits->empty();
+  bool moving = !plans_ignored && world_moves_pending();
+  // Read as on disk, it shows no moves, whichever are pending.
+  file.moves_read = plans_ignored ? 0 : world_moves_version();
+  if (!edited && !moving) {
+    read_stream(file, stream);
+    fclose(stream);
+    index_records(file);
+    return;
   }
+  // The world shows the file as the next save will leave it: the planned
+  // lines changed, then the numbers moved.
+  std::string bytes;
+  bool whole = file_read_all(stream, bytes);
   fclose(stream);
-  // In vnum order, as a load leaves the open area's lists, so that pickers
-  // list another file's records as they list the area's own. The sort is
-  // stable: of two records with one vnum the index keeps the same one.
-  sort_by_vnum(file.lists.mobs);
-  sort_by_vnum(file.lists.objs);
-  sort_by_vnum(file.lists.rooms);
-  index_list(file.lists.mobs, file.mobiles);
-  index_list(file.lists.objs, file.objects);
-  index_list(file.lists.rooms, file.rooms);
+  if (!whole) {
+    file.open_error = EIO;
+    file.problem = "cannot be opened";
+    return;
+  }
+  if (edited) {
+    file.edits_read = *edits;
+    file.edited = with_edits(bytes, *edits);
+  } else {
+    file.edited.bytes.swap(bytes);
+  }
+  if (read_bytes(file, file.edited.bytes) && moving) {
+    std::string moved;
+    int32_t count = bytes_with_moves(file, file.edited.bytes, moved);
+    if (count > 0) {
+      forget_records(file);
+      file.edited.bytes.swap(moved);
+      read_bytes(file, file.edited.bytes);
+      file.numbers_moved = count;
+    }
+  }
+  if (!file.shows_plans())
+    file.edited.bytes = std::string(); // the file itself: not kept
 }
 
 namespace {

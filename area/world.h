@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "area/planned_edits.h"
 #include "area/reading_log.h"
 #include "area/world_lists.h"
 #include "console/files.h"
@@ -43,6 +44,19 @@ struct world_area {
   std::unordered_map<int16_t, mob_class *> mobiles;
   std::unordered_map<int16_t, obj_class *> objects;
   std::unordered_map<int16_t, room_class *> rooms;
+  // The changes planned for the file that it was read with, and what they
+  // made of its bytes, its numbers moved by the pending re-vnum as well:
+  // the records above are those of the file as the next save leaves it,
+  // and the log's places are places in those bytes (held only when the
+  // plans changed something).
+  std::vector<planned_edit> edits_read;
+  edited_bytes edited;
+  // The version of the pending moves it was read with, and how many of its
+  // references they moved.
+  uint64_t moves_read = 0;
+  int32_t numbers_moved = 0;
+  // Whether the records are those of bytes the plans changed.
+  bool shows_plans() const { return !edits_read.empty() || numbers_moved > 0; }
 
   world_area() = default;
   ~world_area(); // destroys its records
@@ -106,8 +120,23 @@ void read_world(const char *open_file_name);
 // The same into a world of the caller's (not the one the editor shows).
 void read_world(area_world &into, const char *open_file_name);
 // Reads the file of that name into its own lists, the open area waiting
-// aside.
+// aside, with the changes planned for it made.
 void read_world_area(world_area &file);
+// While one lives, files are read as they are on disk, without the
+// changes planned for them: the check of the folder's own files.
+class files_as_on_disk {
+public:
+  files_as_on_disk();
+  ~files_as_on_disk();
+  files_as_on_disk(const files_as_on_disk &) = delete;
+  files_as_on_disk &operator=(const files_as_on_disk &) = delete;
+
+private:
+  bool before;
+};
+// Reads the bytes as the content of a file (its name left alone), without
+// any change planned; false when they do not read.
+bool read_area_bytes(world_area &file, const std::string &bytes);
 // Forgets every file of the world.
 void clear_world();
 // Reads again every file whose size or modification time changed since it

@@ -2133,11 +2133,14 @@ std::string place_of(const world_check_result &result, uint64_t packed) {
 
 } // namespace
 
+// The files themselves, without what the editor plans for them.
 world_check_result check_world(const std::vector<std::string> &names) {
+  files_as_on_disk on_disk;
   return check_files(names, nullptr, nullptr);
 }
 
 world_check_result check_folder_world() {
+  files_as_on_disk on_disk;
   return check_folder(nullptr, nullptr);
 }
 

@@ -22,9 +22,101 @@ std::unordered_map<int16_t, int16_t> moves[3];
 // The files that had references to move: one that cannot be read any
 // more stops the save.
 std::set<std::string> files_to_write;
+// The lines to change, per file as area.lst spells it.
+std::map<std::string, std::vector<planned_edit>> edits_to_make;
+// What the last set worked out: the changes of lines as made, and those
+// that no longer fitted, by file.
+std::map<std::string, std::vector<planned_edit>> edits_made;
+std::vector<std::pair<std::string, skipped_edit>> edits_skipped;
+
+// Changes with every change of the moves, so that each copy of the world
+// knows whether it shows those pending.
+uint64_t moves_version = 1; // 0: a copy read as on disk
+
+bool any_moves() {
+  for (const auto &kind_moves : moves)
+    if (!kind_moves.empty())
+      return true;
+  return false;
+}
+
+// Every file of the world whose copy was read with other changes than
+// those now planned, or other moves, is read again.
+void show_edits_in_world() {
+  bool moving = any_moves();
+  for (const auto &file : world.files) {
+    if (file->open)
+      continue;
+    const std::vector<planned_edit> *planned = edits_planned_for(file->name);
+    bool same = planned == nullptr ? file->edits_read.empty()
+                                   : *planned == file->edits_read;
+    if (file->moves_read != moves_version) {
+      if (moving || file->numbers_moved > 0)
+        same = false;
+      else
+        file->moves_read = moves_version; // it shows no moves, as wanted
+    }
+    if (!same)
+      read_world_area(*file);
+  }
+}
 
 std::unordered_map<int16_t, int16_t> &moves_of(reference_kind kind) {
   return moves[static_cast<int>(kind)];
+}
+
+// Calls map(kind, number) on every number of the change that names a
+// record (what its exit leads to, its key, what its reset or line names),
+// and keeps what it gives; a room or container of the file itself is no
+// reference.
+template <typename mapping>
+void map_edit_numbers(planned_edit &edit, mapping &&map) {
+  const reference_kind mobile = reference_kind::mobile,
+                       object = reference_kind::object,
+                       room = reference_kind::room;
+  switch (edit.kind) {
+  case edit_kind::add_exit:
+  case edit_kind::remove_exit:
+  case edit_kind::set_exit_door:
+  case edit_kind::exit_to_nowhere:
+    edit.to_room = map(room, edit.to_room);
+    edit.key = map(object, edit.key);
+    if (edit.kind == edit_kind::set_exit_door)
+      edit.key_before = map(object, edit.key_before);
+    break;
+  case edit_kind::key_to_nowhere:
+    edit.key = map(object, edit.key);
+    break;
+  case edit_kind::remove_reset:
+    switch (edit.letter) {
+    case 'M':
+      edit.arg1 = map(mobile, edit.arg1);
+      edit.arg3 = map(room, edit.arg3);
+      break;
+    case 'O':
+      edit.arg1 = map(object, edit.arg1);
+      edit.arg3 = map(room, edit.arg3);
+      break;
+    case 'P':
+      edit.arg1 = map(object, edit.arg1);
+      edit.arg3 = map(object, edit.arg3);
+      break;
+    case 'G':
+    case 'E':
+      edit.arg1 = map(object, edit.arg1);
+      break;
+    default: // 'D' and 'R'
+      edit.arg1 = map(room, edit.arg1);
+      break;
+    }
+    break;
+  case edit_kind::remove_shop_line:
+  case edit_kind::remove_special_line:
+    edit.mobile = map(mobile, edit.mobile);
+    break;
+  default:
+    break;
+  }
 }
 
 // What the reference names once the pending updates are written.
@@ -76,6 +168,21 @@ bool defined_elsewhere(reference_kind kind, int16_t vnum) {
   return false;
 }
 
+// A number as a file holds it before the pending moves, when a move gives
+// it that number (of two, the lower); else the number itself.
+int16_t number_before_moves(reference_kind kind, int16_t shown) {
+  int16_t before = shown;
+  bool found = false;
+  for (const auto &move : moves_of(kind))
+    if (move.second == shown && move.first != shown &&
+        !defined_elsewhere(kind, move.first) &&
+        (!found || move.first < before)) {
+      before = move.first;
+      found = true;
+    }
+  return before;
+}
+
 // Calls at(file, reference, named, new vnum) for every reference of
 // another file that the table moves: one naming the open area's own
 // record, not a vnum that some other file defines as well.
@@ -85,8 +192,9 @@ void for_each_moving(const revnum_table &table, visit &&at) {
   for (const auto &file : world.files) {
     if (file->open || !file->read)
       continue;
+    // The copies show the moves already pending.
     for (const world_reference &reference : references_of(file->log)) {
-      int16_t named = named_after_updates(reference);
+      int16_t named = reference.vnum;
       if (!open.defines(reference.kind, named) ||
           defined_elsewhere(reference.kind, named))
         continue;
@@ -170,33 +278,30 @@ changed_numbers(const world_area &file) {
   return numbers;
 }
 
-// The file's bytes (old, as read now) with the numbers written anew
-// (patched); false when a number is not where the file was read.
-bool patch(const world_area &file,
-           std::vector<std::pair<number_place, int16_t>> numbers,
-           std::string &old, std::string &patched) {
-  if (!read_all(plain_name(file.name), file.identity, old))
-    return false;
-  const std::string &bytes = old;
+// The bytes with the numbers written anew at their places (as the bytes
+// were read); a place that holds no number is left alone.
+std::string with_numbers(const std::string &bytes,
+                         std::vector<std::pair<number_place, int16_t>> numbers,
+                         int32_t &count) {
   std::sort(numbers.begin(), numbers.end(), [](const auto &a, const auto &b) {
     return a.first.offset < b.first.offset;
   });
   std::string result;
   size_t from = 0;
+  count = 0;
   for (const auto &number : numbers) {
     const number_place &place = number.first;
     // A number noted twice (a room's exit written over) is one place.
-    if (static_cast<size_t>(place.offset) < from)
+    if (static_cast<size_t>(place.offset) < from ||
+        !looks_like_number(bytes, place))
       continue;
-    if (!looks_like_number(bytes, place))
-      return false;
     result.append(bytes, from, static_cast<size_t>(place.offset) - from);
     result += std::to_string(number.second);
     from = static_cast<size_t>(place.offset + place.length);
+    count++;
   }
   result.append(bytes, from, std::string::npos);
-  patched.swap(result);
-  return true;
+  return result;
 }
 
 // A file whose planned changes cannot be made: the save stops, and the
@@ -325,6 +430,8 @@ void plan_world_updates(const revnum_table &table) {
     }
     moves[kind].swap(planned);
   }
+  moves_version++;
+  show_edits_in_world();
 }
 
 int references_pointing_nowhere(const moving_references &moving) {
@@ -338,13 +445,28 @@ int references_pointing_nowhere(const moving_references &moving) {
 }
 
 bool world_updates_pending() {
-  return !files_to_write.empty();
+  return !files_to_write.empty() || !edits_to_make.empty();
 }
 
 void drop_world_updates() {
+  if (any_moves())
+    moves_version++;
   for (auto &kind_moves : moves)
     kind_moves.clear();
   files_to_write.clear();
+  edits_to_make.clear();
+}
+
+bool operator==(const planned_edit &a, const planned_edit &b) {
+  return same_edit(a, b) && a.lines == b.lines && a.taken == b.taken;
+}
+
+bool operator==(const planned_world_updates &a,
+                const planned_world_updates &b) {
+  for (int kind = 0; kind < 3; kind++)
+    if (a.moves[kind] != b.moves[kind])
+      return false;
+  return a.files == b.files && a.edits == b.edits;
 }
 
 planned_world_updates planned_updates() {
@@ -352,6 +474,7 @@ planned_world_updates planned_updates() {
   for (int kind = 0; kind < 3; kind++)
     planned.moves[kind] = moves[kind];
   planned.files = files_to_write;
+  planned.edits = edits_to_make;
   return planned;
 }
 
@@ -359,13 +482,62 @@ bool updates_planned_are(const planned_world_updates &planned) {
   for (int kind = 0; kind < 3; kind++)
     if (planned.moves[kind] != moves[kind])
       return false;
-  return planned.files == files_to_write;
+  return planned.files == files_to_write && planned.edits == edits_to_make;
 }
 
 void restore_planned_updates(const planned_world_updates &planned) {
-  for (int kind = 0; kind < 3; kind++)
+  for (int kind = 0; kind < 3; kind++) {
+    if (moves[kind] != planned.moves[kind])
+      moves_version++;
     moves[kind] = planned.moves[kind];
+  }
   files_to_write = planned.files;
+  edits_to_make = planned.edits;
+  show_edits_in_world();
+}
+
+void plan_edits(const std::string &file_name,
+                const std::vector<planned_edit> &edits) {
+  if (edits.empty())
+    return;
+  // One list per file, however area.lst spells its name.
+  std::string key = file_name;
+  for (const auto &file : edits_to_make)
+    if (plain_name(file.first) == plain_name(file_name))
+      key = file.first;
+  // Lines are changed before numbers move, so the changes name records as
+  // the file holds them before the moves (the world's copies show them
+  // after).
+  std::vector<planned_edit> &planned = edits_to_make[key];
+  for (planned_edit edit : edits) {
+    map_edit_numbers(edit, number_before_moves);
+    planned.push_back(std::move(edit));
+  }
+  show_edits_in_world();
+}
+
+const std::vector<planned_edit> *edits_planned_for(const std::string &name) {
+  std::string wanted = plain_name(name);
+  for (const auto &file : edits_to_make)
+    if (plain_name(file.first) == wanted)
+      return &file.second;
+  return nullptr;
+}
+
+int planned_file_count() {
+  std::set<std::string> files;
+  for (const std::string &name : files_to_write)
+    files.insert(plain_name(name));
+  for (const auto &file : edits_to_make)
+    if (!file.second.empty())
+      files.insert(plain_name(file.first));
+  return static_cast<int>(files.size());
+}
+
+planned_world_updates updates_as_written() {
+  planned_world_updates written = planned_updates();
+  written.edits = edits_made;
+  return written;
 }
 
 planned_world_updates plan_after_written(const planned_world_updates &plan,
@@ -404,18 +576,74 @@ planned_world_updates plan_after_written(const planned_world_updates &plan,
     after.files = plan.files;
     after.files.insert(written.files.begin(), written.files.end());
   }
+  // Lines: what was written and is planned is in place; what was written
+  // and is not planned is taken back, the last made first; what is planned
+  // and was not written is still to make.
+  std::set<std::string> names;
+  for (const auto &file : plan.edits)
+    names.insert(file.first);
+  for (const auto &file : written.edits)
+    names.insert(file.first);
+  for (const std::string &name : names) {
+    static const std::vector<planned_edit> none;
+    auto planned_of = plan.edits.find(name);
+    auto written_of = written.edits.find(name);
+    const auto &planned =
+        planned_of == plan.edits.end() ? none : planned_of->second;
+    const auto &made =
+        written_of == written.edits.end() ? none : written_of->second;
+    std::vector<bool> in_place(planned.size(), false);
+    std::vector<planned_edit> result;
+    // Both name records as the files held them before the written moves;
+    // the files now hold the moved numbers.
+    auto as_written = [&written](reference_kind kind, int16_t number) {
+      const auto &moved = written.moves[static_cast<int>(kind)];
+      auto it = moved.find(number);
+      return it == moved.end() ? number : it->second;
+    };
+    for (auto edit = made.rbegin(); edit != made.rend(); ++edit) {
+      bool found = false;
+      for (size_t i = 0; i < planned.size() && !found; i++)
+        if (!in_place[i] && same_edit(planned[i], *edit))
+          in_place[i] = found = true;
+      if (!found) {
+        result.push_back(reverse_edit(*edit));
+        map_edit_numbers(result.back(), as_written);
+      }
+    }
+    for (size_t i = 0; i < planned.size(); i++)
+      if (!in_place[i]) {
+        result.push_back(planned[i]);
+        map_edit_numbers(result.back(), as_written);
+      }
+    if (!result.empty())
+      after.edits[name] = std::move(result);
+  }
   return after;
 }
 
 int planned_reference_count() {
   int count = 0;
-  for (const auto &file : world.files) {
-    if (file->open || !file->read)
-      continue;
-    for (const world_reference &reference : references_of(file->log))
-      if (written_number(reference) != reference.vnum)
-        count++;
-  }
+  for (const auto &file : world.files)
+    if (!file->open && file->read)
+      count += file->numbers_moved;
+  return count;
+}
+
+bool world_moves_pending() {
+  return any_moves();
+}
+
+uint64_t world_moves_version() {
+  return moves_version;
+}
+
+int32_t bytes_with_moves(const world_area &file, const std::string &bytes,
+                         std::string &moved) {
+  int32_t count = 0;
+  auto numbers = changed_numbers(file);
+  if (!numbers.empty())
+    moved = with_numbers(bytes, std::move(numbers), count);
   return count;
 }
 
@@ -437,26 +665,50 @@ enum class update_stop { none, unusable, unpatchable };
 update_stop updated_files(std::vector<updated_bytes> &files,
                           const world_area *&stopped) {
   files.clear();
+  edits_made.clear();
+  edits_skipped.clear();
   if (!world_updates_pending())
     return update_stop::none;
   refresh_world(); // a changed file is read again, its references anew
+  // What a move leaves alone depends on what the other files define, as
+  // they now stand: every copy is read again.
+  if (any_moves())
+    moves_version++;
+  show_edits_in_world();
   for (const auto &file : world.files) {
     if (file->open)
       continue;
     stopped = file.get();
+    // Changes of lines that cannot be made are left out: the rest of the
+    // world does not depend on them.
+    if (const std::vector<planned_edit> *planned =
+            edits_planned_for(file->name)) {
+      if (file->edits_read.empty())
+        for (const planned_edit &edit : *planned)
+          edits_skipped.emplace_back(
+              file->name,
+              skipped_edit{edit,
+                           file->missing ? "File Gone" : "File Does not Read"});
+      for (const skipped_edit &skipped : file->edited.skipped)
+        edits_skipped.emplace_back(file->name, skipped);
+    }
     if (!file->read) {
       if (files_to_write.count(file->name) != 0)
         return update_stop::unusable;
       continue;
     }
-    auto numbers = changed_numbers(*file);
-    if (numbers.empty())
+    if (file->numbers_moved == 0 && file->edited.made.empty())
       continue;
+    if (!file->edited.made.empty())
+      edits_made[file->name] = file->edited.made;
     updated_bytes updated;
     updated.file = file.get();
     updated.name = plain_name(file->name);
-    if (!patch(*file, numbers, updated.old, updated.patched))
+    // The copy was read from the file as it is now: its bytes are those
+    // the save writes.
+    if (!read_all(updated.name, file->identity, updated.old))
       return update_stop::unpatchable;
+    updated.patched = file->edited.bytes;
     files.push_back(std::move(updated));
   }
   stopped = nullptr;
@@ -512,7 +764,29 @@ bool world_files_as_updated(std::vector<updated_world_file> &files,
   return true;
 }
 
+namespace {
+
+// " Not Made in city.are: the Exit West of #3001 (Exit Used Now)", or the
+// count of them and the first file.
+std::string not_made_note() {
+  if (edits_skipped.empty())
+    return std::string();
+  const auto &first = edits_skipped.front();
+  if (edits_skipped.size() == 1)
+    return " Not Made in " + first.first + ": " +
+           edit_words(first.second.edit) + " (" + first.second.why + ")";
+  return " Not Made: " + std::to_string(edits_skipped.size()) +
+         " Planned Changes that No Longer Fit (" + first.first + ", " +
+         first.second.why + ")";
+}
+
+} // namespace
+
 void world_updates_in_place() {
+  std::string note = not_made_note();
   drop_world_updates();
   refresh_world(); // the patched files as they now stand
+  show_edits_in_world();
+  if (!note.empty())
+    show_at_next_menu(note);
 }

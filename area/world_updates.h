@@ -1,19 +1,25 @@
-// The references of other files of the world into the open area's
-// records that a re-vnum moved: kept until the area is next saved, then
-// written into those files in place, in one set with the area itself.
+// The changes planned for other files of the world: the references into
+// the open area's records that a re-vnum moved, and lines to put in or
+// take out (planned_edits.h), such as the way back of an exit. Kept until
+// the area is next saved, then written into those files in place, in one
+// set with the area itself.
 #ifndef AREAFORGE_WORLD_UPDATES_H
 #define AREAFORGE_WORLD_UPDATES_H
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "area/planned_edits.h"
 #include "area/reading_log.h"
 #include "area/revnum.h"
 #include "console/save_set.h"
 #include "ui/util_class.h"
+
+struct world_area;
 
 // One reference of another file: what it names and where the number
 // stands.
@@ -59,24 +65,55 @@ bool world_updates_pending();
 // Closing, loading or creating an area drops them with its changes.
 void drop_world_updates();
 
-// The pending updates as a value, so that an undo of the re-vnum that
+// The pending updates as a value, so that an undo of the change that
 // planned them takes them back and a redo plans them again.
 struct planned_world_updates {
   std::unordered_map<int16_t, int16_t> moves[3];
-  std::set<std::string> files;
+  std::set<std::string> files; // that had references to move
+  // Per file, by its name as area.lst spells it: its lines to change, in
+  // the order they are made.
+  std::map<std::string, std::vector<planned_edit>> edits;
 };
+bool operator==(const planned_edit &a, const planned_edit &b);
+bool operator==(const planned_world_updates &a, const planned_world_updates &b);
 planned_world_updates planned_updates();
 // Whether the pending updates are those given.
 bool updates_planned_are(const planned_world_updates &planned);
+// Its files, read again, show the changes as planned now.
 void restore_planned_updates(const planned_world_updates &planned);
 // A plan as it stands once the updates written are in the files: a
 // reference a written move changed holds its new number there, so the
 // plan of a state before the move moves it back, and the plan that was
-// written comes to nothing.
+// written comes to nothing; lines written and not planned are taken out
+// again (or put back as they stood), lines planned and written are in
+// place.
 planned_world_updates plan_after_written(const planned_world_updates &plan,
                                          const planned_world_updates &written);
 // How many references of other files the pending updates change.
 int planned_reference_count();
+
+// Whether numbers are to move, and a version that changes whenever the
+// moves do: the world's copies show them (area/world.h).
+bool world_moves_pending();
+uint64_t world_moves_version();
+// The file's bytes as read into it (its log's places), with the numbers
+// the pending moves give its references; how many moved.
+int32_t bytes_with_moves(const world_area &file, const std::string &bytes,
+                         std::string &moved);
+
+// Plans changes of the file's lines after those planned already, naming
+// records as the world's copies show them (after the pending moves); the
+// world reads the file again to show them.
+void plan_edits(const std::string &file_name,
+                const std::vector<planned_edit> &edits);
+// The changes planned for the file of that name, null for none.
+const std::vector<planned_edit> *edits_planned_for(const std::string &name);
+// How many other files the next save changes.
+int planned_file_count();
+// What the last save's set wrote of the pending updates: their moves, and
+// the changes of lines as made (with the lines each put in or took out),
+// those that no longer fitted left out.
+planned_world_updates updates_as_written();
 
 // The other files' part of a save (console/save_set.h): each file whose
 // references the pending updates change, worked out now from the file as
@@ -88,7 +125,8 @@ int planned_reference_count();
 bool add_world_update_members(util_class &util,
                               std::vector<save_member> &members);
 // The set is in place: nothing is pending, and the world reads the
-// patched files again.
+// patched files again. Planned changes that no longer fitted are said on
+// the main menu's row 25.
 void world_updates_in_place();
 
 // The bytes that the pending updates give each file they change, as the

@@ -374,6 +374,19 @@ void write_shops(area_writer &out) {
   }
 }
 
+// A special function's name as one word of the file: a name that holds a
+// blank, or starts with a quote, reads back only within quotes (the
+// reader and the server take a quoted word whole).
+std::string special_word(const char *name) {
+  bool plain = *name != '\'' && *name != '"';
+  for (const char *p = name; plain && *p != '\0'; p++)
+    plain = !is_blank(static_cast<unsigned char>(*p));
+  if (plain)
+    return name;
+  char quote = strchr(name, '\'') == nullptr ? '\'' : '"';
+  return quote + std::string(name) + quote;
+}
+
 void write_specials(area_writer &out) {
   out.text("0\n\n\n#SPECIALS\n");
   // An empty name is no special function: written, the line would read
@@ -383,13 +396,16 @@ void write_specials(area_writer &out) {
       out.text("M ")
           .number(mob->vnum)
           .letter(' ')
-          .text(mob->special_function)
+          .text(special_word(mob->special_function).c_str())
           .text("  * ")
           .on_one_line(text_of(mob->short_description))
           .letter('\n');
   for (const kept_special_line *kept = kept_specials; kept != nullptr;
        kept = kept->next) {
-    out.text("M ").number(kept->vnum).letter(' ').text(text_of(kept->name));
+    out.text("M ")
+        .number(kept->vnum)
+        .letter(' ')
+        .text(special_word(text_of(kept->name)).c_str());
     if (text_absent(kept->comment))
       out.letter('\n');
     else

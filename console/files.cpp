@@ -86,16 +86,6 @@ std::vector<std::string> folder_names(const char *folder = ".") {
   return names;
 }
 
-disk_identity identity_from(const struct stat &info) {
-  disk_identity identity;
-  identity.present = true;
-  identity.device = static_cast<uint64_t>(info.st_dev);
-  identity.inode = static_cast<uint64_t>(info.st_ino);
-  identity.size = static_cast<int64_t>(info.st_size);
-  identity.seconds = static_cast<int64_t>(info.st_mtim.tv_sec);
-  identity.nanoseconds = info.st_mtim.tv_nsec;
-  return identity;
-}
 
 bool is_ordinary_file(const char *name) {
   struct stat info;
@@ -320,18 +310,29 @@ bool file_delete(const char *name) {
   return unlink(file_resolve_name(name).c_str()) == 0;
 }
 
+disk_identity disk_identity_from(const struct stat &info) {
+  disk_identity identity;
+  identity.present = true;
+  identity.device = static_cast<uint64_t>(info.st_dev);
+  identity.inode = static_cast<uint64_t>(info.st_ino);
+  identity.size = static_cast<int64_t>(info.st_size);
+  identity.seconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+  identity.nanoseconds = info.st_mtim.tv_nsec;
+  return identity;
+}
+
 disk_identity disk_identity_of(const char *name) {
   struct stat info;
   if (name == nullptr || stat(file_resolve_name(name).c_str(), &info) != 0)
     return disk_identity();
-  return identity_from(info);
+  return disk_identity_from(info);
 }
 
 disk_identity disk_identity_of(FILE *stream) {
   struct stat info;
   if (stream == nullptr || fstat(fileno(stream), &info) != 0)
     return disk_identity();
-  return identity_from(info);
+  return disk_identity_from(info);
 }
 
 bool same_disk_identity(const disk_identity &a, const disk_identity &b) {
@@ -446,7 +447,7 @@ bool file_replace_begin(file_replacement &replacement, const char *name,
   return true;
 }
 
-bool file_replace_commit(file_replacement &replacement) {
+bool file_replace_finish(file_replacement &replacement) {
   if (replacement.stream == nullptr)
     return false;
   bool written = fflush(replacement.stream) == 0 &&
@@ -456,6 +457,13 @@ bool file_replace_commit(file_replacement &replacement) {
     written = false;
   replacement.stream = nullptr;
   replacement.descriptor = -1;
+  return written;
+}
+
+bool file_replace_commit(file_replacement &replacement) {
+  if (replacement.stream == nullptr)
+    return false;
+  bool written = file_replace_finish(replacement);
   if (written &&
       rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0)
     written = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ disk_identity disk_identity_of(const char *name);
 // The file an open stream reads or writes.
 disk_identity disk_identity_of(FILE *stream);
 bool same_disk_identity(const disk_identity &a, const disk_identity &b);
+// The identity that stat or lstat gave.
+disk_identity disk_identity_from(const struct stat &info);
 
 // Ordinary files (a symbolic link to one counts), not hidden, whose names
 // end in ".are" in any case, in name order ignoring case.
@@ -98,6 +101,9 @@ bool file_replace_begin(file_replacement &replacement, const char *name,
 // failure the old file stays as it was, the new one is removed, and the
 // result is false.
 bool file_replace_commit(file_replacement &replacement);
+// Flushes the new file to the disk and closes it, beside the old one;
+// false when a write or the sync failed.
+bool file_replace_finish(file_replacement &replacement);
 // Drops the new file; the old one stays as it was.
 void file_replace_abort(file_replacement &replacement);
 

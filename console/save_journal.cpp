@@ -157,16 +157,9 @@ bool write_all(int descriptor, const std::string &text) {
 
 disk_identity journal_identity_of(const std::string &path) {
   struct stat info;
-  disk_identity identity;
   if (lstat(path.c_str(), &info) != 0)
-    return identity;
-  identity.present = true;
-  identity.device = static_cast<uint64_t>(info.st_dev);
-  identity.inode = static_cast<uint64_t>(info.st_ino);
-  identity.size = static_cast<int64_t>(info.st_size);
-  identity.seconds = static_cast<int64_t>(info.st_mtim.tv_sec);
-  identity.nanoseconds = info.st_mtim.tv_nsec;
-  return identity;
+    return disk_identity();
+  return disk_identity_from(info);
 }
 
 journal_written write_save_journal(const std::vector<journal_rename> &renames) {

@@ -48,14 +48,7 @@ bool same_file(const std::string &a, const std::string &b) {
 
 // Flushes, syncs and closes the new file, which stays beside its target.
 bool finish_writing(begun_member &member) {
-  file_replacement &replacement = member.replacement;
-  bool written = fflush(replacement.stream) == 0 &&
-                 ferror(replacement.stream) == 0 &&
-                 fsync(replacement.descriptor) == 0;
-  if (fclose(replacement.stream) != 0)
-    written = false;
-  replacement.stream = nullptr;
-  replacement.descriptor = -1;
+  bool written = file_replace_finish(member.replacement);
   member.open = false;
   member.present = true;
   return written;

@@ -16,10 +16,21 @@ void act_on_area_key(area_class &area, int16_t key) {
 
 namespace {
 
-// The step planned moves in other files: the line says they come with the
-// next save, in shorter words when the long ones pass the row.
+// The step planned changes in other files: the line says they come with
+// the next save, in shorter words when the long ones pass the row. Moved
+// references are counted; other changes by their files.
 std::string with_updates_to_follow(const std::string &line) {
   int count = planned_reference_count();
+  if (count == 0) {
+    int files = planned_file_count();
+    std::string counted =
+        std::to_string(files) + (files == 1 ? " Other File" : " Other Files");
+    std::string long_line =
+        line + " (Changes in " + counted + " Follow at the Next Save)";
+    if (long_line.size() <= static_cast<size_t>(screen_columns))
+      return long_line;
+    return line + " (" + counted + " at Next Save)";
+  }
   std::string references =
       std::to_string(count) + (count == 1 ? " Reference" : " References");
   std::string long_line =

@@ -1,14 +1,16 @@
 // The question a list asks before it deletes a mobile, object or room:
 // the game refuses a world whose exits, resets, shops or specials name a
-// missing record, so the question shows where they are and can take the
-// open area's away; other files are never changed.
+// missing record, so the question shows where they are and can take them
+// away, in other files through changes planned for the next save.
 #ifndef AREAFORGE_DELETE_QUESTION_H
 #define AREAFORGE_DELETE_QUESTION_H
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "area/planned_edits.h"
 #include "area/records.h"
 
 // How many resets, exits and container keys of the area name the vnum;
@@ -40,6 +42,9 @@ struct delete_references {
   int in_area = 0;        // the second question can remove these
   int stop_server = 0;    // exits, resets, shops and specials elsewhere
   int keys_elsewhere = 0; // exit and container keys elsewhere
+  // What takes those of the other files away, per file as area.lst
+  // spells it, in the order of the rows.
+  std::map<std::string, std::vector<planned_edit>> removals;
 };
 delete_references mobile_delete_references(const mob_class &mobile);
 delete_references object_delete_references(const obj_class &object);
@@ -47,11 +52,14 @@ delete_references room_delete_references(const room_class &room);
 
 // The delete question of the record lists, after reading again the files
 // of the world that changed. Without references it is ask_delete's plain
-// box; otherwise a window lists them over its question. After Y, when
-// some are in the open area, "Remove the %i References in This Area
-// (Y/N)?": Y deletes the resets that name the record (an M reset with its
-// group), takes the destination from exits into a room and makes keys
-// that name an object -1. True when the record is to go.
+// box; otherwise a window lists them over its question. After Y, "Remove
+// the %i References in This Area(Y/N)?", or "Remove the %i References
+// (%i in Other Files)(Y/N)?" when some are elsewhere: Y deletes the
+// resets that name the record (an M reset with its group), takes the
+// destination from exits into a room (-1) and makes keys that name an
+// object -1; in the open area at once, in other files as planned changes
+// for the next save, which also take out their shop and special lines of
+// a mobile. True when the record is to go.
 bool ask_delete_mobile(util_class &util, const mob_class &mobile);
 bool ask_delete_object(util_class &util, const obj_class &object);
 bool ask_delete_room(util_class &util, const room_class &room);

@@ -1,11 +1,13 @@
 // The delete question that lists where the world names the record, and
-// the removal of the open area's references after a second Y.
+// the removal of the references after a second Y: the open area's at
+// once, other files' as planned changes.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "area/item_types.h"
 #include "area/world.h"
+#include "area/world_updates.h"
 #include "console/console.h"
 #include "editors/delete_question.h"
 #include "editors/exit_editor.h"
@@ -29,19 +31,61 @@ struct search {
   const world_area *file; // null: the open area
   delete_references &found;
 
-  void add(const std::string &place, bool key) {
+  // The place, and in another file what takes it away.
+  void add(const std::string &place, bool key, const planned_edit &removal) {
     std::string row = "   " + place;
     if (file != nullptr)
       row += " (" + file->label + ")";
     found.rows.push_back(row);
-    if (file == nullptr)
+    if (file == nullptr) {
       found.in_area++;
-    else if (key)
+      return;
+    }
+    if (key)
       found.keys_elsewhere++;
     else
       found.stop_server++;
+    found.removals[file->name].push_back(removal);
   }
 };
+
+planned_edit reset_removal(const reset_class &reset) {
+  planned_edit edit;
+  edit.kind = edit_kind::remove_reset;
+  edit.letter = reset.command;
+  edit.arg1 = reset.arg1;
+  edit.arg2 = reset.arg2;
+  edit.arg3 = reset.arg3;
+  return edit;
+}
+
+// An exit's destination or key made -1: its lines, door and door reset
+// stay, as the server takes them.
+planned_edit exit_change(edit_kind kind, int16_t room, int direction,
+                         int16_t vnum) {
+  planned_edit edit;
+  edit.kind = kind;
+  edit.room = room;
+  edit.direction = static_cast<int16_t>(direction);
+  edit.to_room = kind == edit_kind::exit_to_nowhere ? vnum : 0;
+  edit.key = kind == edit_kind::key_to_nowhere ? vnum : 0;
+  return edit;
+}
+
+planned_edit container_key_removal(int16_t container, int16_t key) {
+  planned_edit edit;
+  edit.kind = edit_kind::key_to_nowhere;
+  edit.object = container;
+  edit.key = key;
+  return edit;
+}
+
+planned_edit line_removal(edit_kind kind, int16_t mobile) {
+  planned_edit edit;
+  edit.kind = kind;
+  edit.mobile = mobile;
+  return edit;
+}
 
 std::string numbered(const char *what, int16_t vnum) {
   return std::string(what) + " #" + std::to_string(vnum);
@@ -94,7 +138,7 @@ void search_lists(search &s, const nine_lists &lists) {
       if (reset->command == 'M')
         m_room = reset->arg3;
       if (reset_names(s.kind, *reset, s.vnum, open))
-        s.add(reset_place(*reset, m_room), false);
+        s.add(reset_place(*reset, m_room), false, reset_removal(*reset));
     }
   }
   if (s.kind != record_kind::mobile)
@@ -109,7 +153,11 @@ void search_lists(search &s, const nine_lists &lists) {
         if (names)
           s.add("exit " + std::string(direction_words[d]) + " of #" +
                     std::to_string(room->vnum),
-                s.kind == record_kind::object);
+                s.kind == record_kind::object,
+                exit_change(s.kind == record_kind::room
+                                ? edit_kind::exit_to_nowhere
+                                : edit_kind::key_to_nowhere,
+                            room->vnum, d, s.vnum));
       }
     }
   if (s.kind == record_kind::object)
@@ -117,18 +165,21 @@ void search_lists(search &s, const nine_lists &lists) {
          other = other->next)
       if (other != s.self && other->item_type == item::container &&
           other->values[item::container_key_value] == s.vnum)
-        s.add(numbered("container", other->vnum) + "'s key", true);
+        s.add(numbered("container", other->vnum) + "'s key", true,
+              container_key_removal(other->vnum, s.vnum));
   // The open area's shop and special lines of the mobile are dropped with
   // it.
   if (s.kind == record_kind::mobile && !open) {
     for (const kept_shop_line *shop = lists.shops; shop != nullptr;
          shop = shop->next)
       if (shop->keeper == s.vnum)
-        s.add(numbered("shop of", s.vnum), false);
+        s.add(numbered("shop of", s.vnum), false,
+              line_removal(edit_kind::remove_shop_line, s.vnum));
     for (const kept_special_line *special = lists.specials; special != nullptr;
          special = special->next)
       if (special->vnum == s.vnum)
-        s.add(numbered("special of", s.vnum), false);
+        s.add(numbered("special of", s.vnum), false,
+              line_removal(edit_kind::remove_special_line, s.vnum));
   }
 }
 
@@ -284,14 +335,22 @@ bool ask_and_remove(util_class &util, record_kind kind, const char *kind_name,
     return ask_delete(util, kind_name, vnum, 0);
   if (!is_yes(ask_in_window(kind_name, vnum, found)))
     return false;
-  if (found.in_area > 0) {
-    char question[120];
+  int total = static_cast<int>(found.rows.size());
+  int elsewhere = total - found.in_area;
+  char question[120];
+  if (elsewhere > 0)
+    snprintf(question, sizeof question,
+             "\n   Remove the %i References\n   (%i in Other Files)(Y/N)?",
+             total, elsewhere);
+  else
     snprintf(question, sizeof question,
              "\n   Remove the %i References\n   in This Area(Y/N)?",
              found.in_area);
-    if (is_yes(util.message_box(question)))
-      remove_references(kind, vnum, self);
-  }
+  if (!is_yes(util.message_box(question)))
+    return true;
+  remove_references(kind, vnum, self);
+  for (const auto &file : found.removals)
+    plan_edits(file.first, file.second);
   return true;
 }
 

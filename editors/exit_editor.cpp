@@ -160,6 +160,7 @@ void exit_editor(room_class &room, int16_t direction) {
   window_layout frame = exit_window;
   frame.title = direction_names[direction];
   const int16_t to_before = exit.to_room;
+  const exit_door door_before = door_of(room, direction);
   run_in_window(view, frame, exit_screen, store_exit);
 
   drop_blank_text(exit.keywords);
@@ -168,6 +169,8 @@ void exit_editor(room_class &room, int16_t direction) {
   bool written = exit.to_room > 0 || exit.description != nullptr;
   if (!written || !is_game_door(exit.door_type))
     delete_door_resets(room.vnum, direction);
-  // After the tidying, so that the way back copies the door as it stays.
+  // After the tidying, so that the way back copies the door as it stays;
+  // a way back just made has the door already.
   offer_way_back(room, direction, to_before);
+  offer_same_door(room, direction, door_before);
 }

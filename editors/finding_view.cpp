@@ -115,11 +115,24 @@ bool show_room(const std::string &name, const check_finding &finding) {
   return true;
 }
 
+// The file as the check read it: with changes planned for it, its bytes
+// as the next save leaves them, which the finding's line counts in.
+FILE *open_as_checked(const std::string &name, std::string &bytes) {
+  for (const auto &file : world.files)
+    if (!file->open && file->shows_plans() &&
+        plain_name(file->name) == plain_name(name)) {
+      bytes = file->edited.bytes;
+      return bytes.empty() ? nullptr : fmemopen(&bytes[0], bytes.size(), "r");
+    }
+  return file_open_regular(plain_name(name).c_str());
+}
+
 // The lines of the file from first to last (fewer where it ends); false
 // when it cannot be read.
 bool read_lines(const std::string &name, int32_t first, int32_t last,
                 std::vector<std::string> &lines) {
-  FILE *stream = file_open_regular(plain_name(name).c_str());
+  std::string bytes;
+  FILE *stream = open_as_checked(name, bytes);
   if (stream == nullptr)
     return false;
   std::string line;

@@ -82,6 +82,26 @@ inline std::string where_they_differ(const std::string &a,
          b.substr(from, 80) + "\"";
 }
 
+// A shop or special line kept because it came before its mobile (a
+// later #MOBILES block: the server refuses such a file) attaches when the
+// file is read again, mobiles first; the bytes then rightly differ.
+inline bool kept_before_its_mobile() {
+  for (const kept_shop_line *kept = kept_shops; kept != nullptr;
+       kept = kept->next) {
+    const mob_class *mob = find_mob(kept->keeper);
+    if (mob != nullptr && mob->shop == nullptr)
+      return true;
+  }
+  for (const kept_special_line *kept = kept_specials; kept != nullptr;
+       kept = kept->next) {
+    const mob_class *mob = find_mob(kept->vnum);
+    if (mob != nullptr && mob->special_function == nullptr &&
+        kept->name != nullptr && *kept->name != '\0')
+      return true;
+  }
+  return false;
+}
+
 // "" when the property holds for the file, else what broke it. Leaves no
 // area open.
 inline std::string check(const std::string &bytes) {
@@ -92,8 +112,8 @@ inline std::string check(const std::string &bytes) {
     area.close_area();
     return empty ? "" : "a refused file left records behind";
   }
-  bool unique = vnums_unique(mob_list) && vnums_unique(obj_list) &&
-                vnums_unique(room_list);
+  bool settled = vnums_unique(mob_list) && vnums_unique(obj_list) &&
+                 vnums_unique(room_list) && !kept_before_its_mobile();
   std::string first;
   if (!render(area, first)) {
     area.close_area();
@@ -110,7 +130,7 @@ inline std::string check(const std::string &bytes) {
   area.close_area();
   if (!written)
     return "the writer failed on the file read back";
-  if (unique && first != second)
+  if (settled && first != second)
     return "writing the file read back gives other bytes\n" +
            where_they_differ(first, second);
   return "";

@@ -70,9 +70,9 @@ std::string keep_unsaved_work(int signal_number) {
   if (others == 0)
     return line;
   return line + ", and the changes planned for " + std::to_string(others) +
-         (others == 1 ? " other file" : " other files") +
-         " to their own .SAV; " + set.name +
-         " lists them all: restore all of them or none";
+         (others == 1 ? " other file to its own .SAV; "
+                      : " other files to their own .SAV; ") +
+         set.name + " lists them all: restore all of them or none";
 }
 
 void keep_unsaved_work_on_signals(area_class &area) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "area/world.h"
+#include "area/world_updates.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "shell/main_menu.h"
@@ -140,20 +141,40 @@ std::string status_row_text(const area_class &area, bool modified,
                             size_t tail) {
   if (!area.is_open())
     return " No area open";
-  std::string after = "  area " + std::to_string(area.area_number);
+  std::string number = "  area " + std::to_string(area.area_number);
+  // What always shows whole: unsaved work, and the other files the next
+  // save changes.
+  std::string kept;
   if (modified)
-    after += "  modified";
+    kept += "  modified";
+  int files = planned_file_count();
+  if (files > 0)
+    kept += "  +" + std::to_string(files) + (files == 1 ? " file" : " files");
   // A file of area.lst that is missing or does not read is no part of the
   // world the editor sees: its names show as unknown.
   int unread = 0;
   for (const auto &file : world.files)
     if (!file->open && !file->read)
       unread++;
+  std::string unread_text;
   if (unread > 0)
-    after += "  " + std::to_string(unread) +
-             (unread == 1 ? " file of area.lst not read"
-                          : " files of area.lst not read");
-  return around_name(" ", area.file_name, after, tail);
+    unread_text = "  " + std::to_string(unread) +
+                  (unread == 1 ? " file of area.lst not read"
+                               : " files of area.lst not read");
+  // The name gives way first, then what is said of unread files, then the
+  // area number, each whole.
+  auto too_long = [&] {
+    return 1 + number.size() + kept.size() + unread_text.size() + tail >
+           static_cast<size_t>(screen_columns);
+  };
+  if (too_long())
+    unread_text.clear();
+  const char *name = area.file_name;
+  if (too_long()) {
+    number.clear();
+    name = nullptr; // gone before the number
+  }
+  return around_name(" ", name, number + kept + unread_text, tail);
 }
 
 std::string saved_row_text(const char *file_name, long long bytes,

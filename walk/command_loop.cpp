@@ -46,9 +46,10 @@ std::string change_name(const walk_command &command, const char *argument) {
 }
 
 // Where the walk stands. An undo or redo at the prompt replaces records,
-// so the rooms are held by vnum across it: the room of the open area the
-// walk stands in (or the room of another file, which no undo touches),
-// and the room it came from. Null once no room is left to stand in.
+// so the rooms are held by vnum across it: the room the walk stands in
+// (of another file too, read again when the changes planned for it
+// change), and the room it came from. Null once no room is left to stand
+// in.
 struct walk_place {
   room_class *room = nullptr;
   int16_t came_from = 0; // 0: it came from nowhere yet
@@ -63,11 +64,9 @@ void move_to(room_class *room) {
 
 // After an undo or redo: the room the walk stood in when it is still
 // there, else the room it came from, else the area's first room.
-room_class *room_after_history_step(room_class *stood, int16_t vnum,
-                                    bool at_home) {
-  if (!at_home)
-    return stood;
-  if (room_class *still = find_room(vnum))
+room_class *room_after_history_step(int16_t vnum, bool at_home) {
+  room_class *still = at_home ? find_room(vnum) : world_room(vnum).found;
+  if (still != nullptr)
     return still;
   if (place.came_from > 0)
     if (room_class *before = walk_room(place.came_from))
@@ -91,7 +90,7 @@ void undo_or_redo_at_prompt(bool undo) {
   else
     console_print(undo ? "Nothing to Undo.\n" : "Nothing to Redo.\n");
   if (done)
-    place.room = room_after_history_step(place.room, vnum, at_home);
+    place.room = room_after_history_step(vnum, at_home);
   if (place.room != nullptr)
     print_room_view(*place.room);
   else

@@ -445,3 +445,31 @@ write_base_area() {
     printf '#0\n\n#RESETS\nS\n\n#SHOPS\n0\n\n#SPECIALS\nS\n\n#$\n'
   } > "$1"
 }
+
+# make_fixture_world NAME: the run's folder holds the test world of
+# tests/area/world (city, harbour, forest; their bytes kept as
+# $e2e_work/FILE.before) and a base area of what the server's own code
+# needs, so that the world checks clean; sets $world.
+make_fixture_world() {
+  world=$e2e_work/$1/world
+  mkdir -p "$world" || fail "cannot make $world"
+  local file
+  for file in city harbour forest; do
+    cp "$e2e_source/tests/area/world/$file.are" "$world/" ||
+      fail "cannot copy the fixture world"
+    cp "$world/$file.are" "$e2e_work/$file.before"
+  done
+  write_base_area "$world/base.are"
+  printf 'base.are\ncity.are\nharbour.are\nforest.are\n$\n' > "$world/area.lst"
+}
+
+# load_fixture_harbour NAME: from the main menu of a fixture world, loads
+# harbour.are; the main menu shows again with the bar on Load.
+load_fixture_harbour() {
+  wait_for "$1" "the main menu" main_menu_with_bar 0
+  keys "$1" Down Enter
+  wait_for "$1" "the list of area files" screen_has "harbour.are"
+  keys "$1" Down Down Down Enter # base, city, forest, harbour
+  wait_for "$1" "the main menu after the load" main_menu_with_bar 1
+  wait_for "$1" "the harbour's status row" status_row_shows " harbour.are  area 42"
+}

@@ -57,6 +57,12 @@ view_after_exit() {
   return 1
 }
 keys $run Escape
+# rcreate made the way back south: its door stays as it is.
+same_door_asked() {
+  screen_has "Make the Door on the" && screen_has "Way Back the Same(Y/N)?"
+}
+wait_for $run "the same door question" same_door_asked
+keys $run n
 wait_for $run "the walk after the exit editor" view_after_exit
 screen_has "NORTH" && fail "$run: the exit window stayed on the screen"
 

@@ -19,15 +19,7 @@ if ! strace -o /dev/null true 2> /dev/null; then
 fi
 
 run=killed
-world=$e2e_work/$run/world
-mkdir -p "$world" || fail "cannot make $world"
-for file in city harbour forest; do
-  cp "$e2e_source/tests/area/world/$file.are" "$world/" ||
-    fail "cannot copy the fixture world"
-  cp "$world/$file.are" "$e2e_work/$file.before"
-done
-write_base_area "$world/base.are"
-printf 'base.are\ncity.are\nharbour.are\nforest.are\n$\n' > "$world/area.lst"
+make_fixture_world $run
 
 # The program under strace, which kills it at its third rename.
 real_binary=$e2e_binary
@@ -42,11 +34,7 @@ chmod +x "$e2e_binary"
 start_run $run
 e2e_binary=$real_binary
 
-wait_for $run "the main menu" main_menu_with_bar 0
-keys $run Down Enter
-wait_for $run "the list of area files" screen_has "harbour.are"
-keys $run Down Down Down Enter # base, city, forest, harbour
-wait_for $run "the harbour's status row" status_row_shows " harbour.are  area 42"
+load_fixture_harbour $run
 keys $run Down Enter
 wait_for $run "the area edit menu" screen_has "Edit Rooms"
 keys $run End Up Enter
@@ -62,7 +50,7 @@ wait_for $run "the question on the forest's reference" \
   screen_has "Update 1 Reference in 1 File"
 keys $run y Escape Escape
 wait_for $run "the status row of area 43" \
-  status_row_shows " harbour.are  area 43  modified"
+  status_row_shows " harbour.are  area 43  modified  +1 file"
 keys $run Down Enter # Save Area
 status=$(wait_exit $run) || exit 1
 [ "$status" == "137" ] || fail "$run: ended with status $status, not 137"

@@ -12,23 +12,10 @@
 source "$(dirname "$0")/e2e_support.bash" "$@"
 
 run=undo
-world=$e2e_work/$run/world
-mkdir -p "$world" || fail "cannot make $world"
-for file in city harbour forest; do
-  cp "$e2e_source/tests/area/world/$file.are" "$world/" ||
-    fail "cannot copy the fixture world"
-  cp "$world/$file.are" "$e2e_work/$file.before"
-done
-write_base_area "$world/base.are"
-printf 'base.are\ncity.are\nharbour.are\nforest.are\n$\n' > "$world/area.lst"
+make_fixture_world $run
 
 start_run $run
-wait_for $run "the main menu" main_menu_with_bar 0
-keys $run Down Enter
-wait_for $run "the list of area files" screen_has "harbour.are"
-keys $run Down Down Down Enter # base, city, forest, harbour
-wait_for $run "the main menu after the load" main_menu_with_bar 1
-wait_for $run "the harbour's status row" status_row_shows " harbour.are  area 42"
+load_fixture_harbour $run
 
 area_edit_menu_shown() {
   check_frame 29 7 50 20 5 && check_text 12 31 "Edit Rooms"
@@ -65,7 +52,7 @@ wait_for $run "the area edit menu after the re-vnum" area_edit_menu_shown
 keys $run Escape
 wait_for $run "the main menu after the re-vnum" main_menu_with_bar 2
 wait_for $run "the status row of area 43" \
-  status_row_shows " harbour.are  area 43  modified"
+  status_row_shows " harbour.are  area 43  modified  +1 file"
 
 # Save: the forest follows.
 keys $run Down Enter

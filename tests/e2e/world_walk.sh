@@ -5,10 +5,11 @@
 # Create NEWTOWN.ARE as area 60; make room 6000 and point its north exit at
 # the forest path through "(Other Areas...)"; make room 6001 west of it
 # with the way back; walk north into the forest file and south again;
-# delete 6001 (the forest and 6000 name it) with this area's reference;
-# make 6001 again; move hundred 60 to 61 with the forest's references;
-# save, adding the file to area.lst. Then the forest file holds only the
-# new numbers (its old bytes in forest.TLV), area.lst names NEWTOWN.ARE
+# delete 6001 (the forest and 6000 name it) with the references, the
+# forest's exit to lead nowhere at the save; make 6001 again; move hundred
+# 60 to 61 with the forest's reference; save, adding the file to area.lst.
+# Then the forest file holds only the new numbers (its old bytes in
+# forest.TLV), area.lst names NEWTOWN.ARE
 # before "$", `areaforge --check` finds no error in the five files, and a
 # second run loads NEWTOWN.ARE and walks into the forest and back.
 #
@@ -154,7 +155,7 @@ wait_for $run "the forest path as the destination" \
 keys $run Escape
 wait_for $run "the room editor with the north exit" \
   check_text 16 1 "N. North -> #5001: A Forest Path (forest) "
-screen_has "Way Back" && fail "$run: a way back was offered into another file"
+screen_has "Way Back" && fail "$run: a way back was offered though the forest path leads back"
 
 # Room 6001 west of the square, with the way back east.
 keys $run Escape
@@ -254,9 +255,9 @@ delete_window_shown() {
 wait_for $run "the delete window" delete_window_shown
 keys $run y
 remove_asked() {
-  screen_has "Remove the 1 References" && screen_has "in This Area(Y/N)?"
+  screen_has "Remove the 2 References" && screen_has "(1 in Other Files)(Y/N)?"
 }
-wait_for $run "the question on this area's references" remove_asked
+wait_for $run "the question on the references" remove_asked
 keys $run y
 one_room_listed() {
   check_text 8 23 "#6000: The Town Square " && check_blank 9 23 57
@@ -268,7 +269,7 @@ check_text 16 1 "N. North -> #5001: A Forest Path (forest) " ||
   fail "$run: the delete changed the north exit"
 keys $run Escape
 wait_for $run "the room list after the square" one_room_listed
-# A new room takes the freed vnum, which the forest names.
+# A new room takes the freed vnum, which the forest will name no more.
 keys $run C
 wait_for $run "a room at 6001 again" check_text 2 1 "Vnum: 6001 "
 keys $run 1
@@ -304,7 +305,7 @@ keys $run V
 wait_for $run "the warning of two rows" screen_has "*WARNING*"
 keys $run y
 update_asked() {
-  screen_has "Update 2 References in 1 File" && screen_has "Update Them(Y/N)?"
+  screen_has "Update 1 Reference in 1 File" && screen_has "Update Them(Y/N)?"
 }
 wait_for $run "the question on the forest's references" update_asked
 keys $run y
@@ -316,7 +317,7 @@ wait_for $run "the area edit menu after the re-vnum" area_edit_menu_shown
 keys $run Escape
 wait_for $run "the main menu after the re-vnum" main_menu_with_bar 2
 wait_for $run "the status row of area 61" \
-  status_row_shows " NEWTOWN.ARE  area 61  modified"
+  status_row_shows " NEWTOWN.ARE  area 61  modified  +1 file"
 
 # Save: the new file goes into area.lst.
 keys $run Down Enter
@@ -339,11 +340,11 @@ cmp -s "$e2e_work/area.lst.expected" "$world/area.lst" ||
   fail "$run: area.lst is '$(cat "$world/area.lst")'"
 cmp -s "$e2e_work/forest.before" "$world/forest.TLV" ||
   fail "$run: forest.TLV is not the forest's old bytes"
-sed 's/^0 0 6000$/0 0 6100/; s/^0 0 6001$/0 0 6101/' "$e2e_work/forest.before" \
+sed 's/^0 0 6000$/0 0 6100/; s/^0 0 6001$/0 0 -1/' "$e2e_work/forest.before" \
   > "$e2e_work/forest.expected"
 if ! diff "$e2e_work/forest.expected" "$world/forest.are" > "$e2e_work/diff"; then
   cat "$e2e_work/diff" >&2
-  fail "$run: the forest file is not the old one with 6100 and 6101"
+  fail "$run: the forest file is not the old one with 6100 and -1"
 fi
 for file in base city harbour; do
   [ -e "$world/$file.TLV" ] && fail "$run: $file.are, never changed, got a backup"
@@ -364,18 +365,21 @@ grep -q ': error: ' "$e2e_work/check.after" &&
   fail "check: errors: $(cat "$e2e_work/check.after")"
 grep -qE '^0 errors, [0-9]+ warnings? in 5 files\.$' <(tail -1 "$e2e_work/check.after") ||
   fail "check: count line '$(tail -1 "$e2e_work/check.after")'"
-# Warnings come by the files' order in area.lst; the new file has none,
-# but the forest's exits find its rooms (6101 has no way back east).
+# Warnings come by the files' order in area.lst; the new file's only one
+# is its well, which the forest's exit west no longer reaches.
 order=$(sed -n 's/^\([^:]*\.[aA][rR][eE]\)[:0-9]*: warning: .*/\1/p' "$e2e_work/check.after" |
   uniq | tr '\n' ' ')
-[ "$order" == "harbour.are forest.are " ] ||
+[ "$order" == "harbour.are forest.are NEWTOWN.ARE " ] ||
   fail "check: warnings of the files in the order '$order'"
-grep -q '^forest.are:29: warning: exit west of room 5001 leads to room 6101, whose exit east does not lead back$' \
-  "$e2e_work/check.after" || fail "check: the forest's exit did not find 6101: $(cat "$e2e_work/check.after")"
+grep -q '^NEWTOWN.ARE:25: warning: room 6101 is reached by no exit$' \
+  "$e2e_work/check.after" || fail "check: 6101 is reached: $(cat "$e2e_work/check.after")"
+grep -q 'room 5001' "$e2e_work/check.after" &&
+  fail "check: the forest's path: $(cat "$e2e_work/check.after")"
 grep -q 'area.lst does not name' "$e2e_work/check.after" &&
   fail "check: area.lst does not name a file"
 
-# A second run loads NEWTOWN.ARE and walks north into the forest and back.
+# A second run loads NEWTOWN.ARE and walks north into the forest (whose
+# way west leads nowhere now) and back.
 run=reload
 start_run $run
 cp "$world"/*.are "$world/NEWTOWN.ARE" "$world/area.lst" "$e2e_work/$run/world/" ||
@@ -392,7 +396,7 @@ wait_for $run "the walk in the square" check_text 1 1 " [6100] The Town Square "
 type_line $run "north"
 wait_for $run "the forest path from the saved area" view_after north \
   " [5001] A Forest Path <forest>" "(in forest.are: read only) " \
-  "[Exits: south west] "
+  "[Exits: south] "
 type_line $run "south"
 wait_for $run "back in the saved square" view_after south \
   " [6100] The Town Square <city>" "[Exits: north] "

@@ -8,6 +8,7 @@
 #include "area/area_file.h"
 #include "area/lifecycle.h"
 #include "area/world.h"
+#include "area/world_updates.h"
 #include "console/files.h"
 #include "editors/findings_list.h"
 #include "tests/editors/editor_fixture.h"
@@ -370,6 +371,21 @@ TEST_F(findings_world_test, a_room_of_another_file_is_shown) {
   EXPECT_EQ(list_rows().size(), 10u);
   EXPECT_EQ(bar_row(3, 4, 17), 5);
   EXPECT_TRUE(messages().empty());
+}
+
+// A file with changes planned is checked and shown as the next save
+// leaves it: its lines count the planned exit's.
+TEST_F(findings_world_test, a_planned_file_shows_its_lines_as_planned) {
+  planned_edit exit;
+  exit.room = 5000;
+  exit.direction = 3;
+  exit.to_room = 6000;
+  plan_edits("other.are", {exit});
+  show({enter});
+  EXPECT_EQ(headless_row_text(1).substr(0, 48),
+            " other.are, Line #47 (read only; Esc goes back) ");
+  EXPECT_EQ(headless_text_at(1, 11, 22), ">   47 M 0 5050 1 5000");
+  EXPECT_EQ(headless_text_at(1, 5, 15), "    41 0 0 6000");
 }
 
 // Any other finding of another file shows the file's lines around its

@@ -18,6 +18,7 @@
 #include "area/world_updates.h"
 #include "console/files.h"
 #include "editors/area_keys.h"
+#include "editors/delete_question.h"
 #include "editors/other_options.h"
 #include "editors/revnum_window.h"
 #include "tests/editors/editor_fixture.h"
@@ -132,6 +133,34 @@ TEST_F(revnum_world_test, yes_patches_the_other_files_at_the_next_save) {
   EXPECT_FALSE(world_updates_pending());
   // The world reads the patched file again.
   EXPECT_EQ(world_room(4200).found->exits[0].to_room, 3101);
+}
+
+// Before the save the world's copies show the moved numbers already, and
+// a change planned then (a delete's reference) names what they show.
+TEST_F(revnum_world_test, the_world_shows_the_moves_before_the_save) {
+  std::string harbour = read_file("harbour.are");
+  move_city('Y');
+  const exit_entry &quay_north = world_room(4200).found->exits[0];
+  EXPECT_EQ(quay_north.to_room, 3101);
+  EXPECT_EQ(quay_north.key, 3120);
+  EXPECT_EQ(world_room(4200).file->lists.shops->keeper, 3110);
+  EXPECT_EQ(planned_reference_count(), 5);
+  // The temple goes, and with it the quay's way into it.
+  fresh_screen();
+  press({'y', 'y'});
+  util_class util;
+  ASSERT_TRUE(ask_delete_room(util, *find_room(3101)));
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{
+                "\n   Remove the 2 References\n   (1 in Other Files)(Y/N)?"});
+  EXPECT_EQ(world_room(4200).found->exits[0].to_room, -1);
+  EXPECT_EQ(planned_reference_count(), 4);
+  delete find_room(3101);
+  ASSERT_TRUE(save_current_area(area));
+  std::vector<std::pair<std::string, std::string>> moves = harbour_moves;
+  moves[0].second = "1 3120 -1";
+  EXPECT_EQ(read_file("harbour.are"), replaced(harbour, moves));
+  EXPECT_EQ(take_menu_note(), "");
 }
 
 TEST_F(revnum_world_test, no_leaves_them_and_says_how_many_point_nowhere) {

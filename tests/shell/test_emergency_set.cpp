@@ -20,6 +20,7 @@
 #include "area/world_check.h"
 #include "area/world_updates.h"
 #include "console/signal_ending.h"
+#include "editors/way_back.h"
 #include "shell/emergency_exit.h"
 #include "tests/shell/test_lifecycle_fixture.h"
 
@@ -139,6 +140,30 @@ TEST_F(emergency_set_test, each_planned_file_is_copied_as_the_save_writes_it) {
   EXPECT_EQ(read_file("city.are"), read_file("city.SAV"));
   // Saved, the plan written: nothing is left to keep.
   EXPECT_EQ(keep_unsaved_work(SIGHUP), "");
+}
+
+// A planned way back is part of the set too: the harbour's copy holds the
+// exit back to the temple that the save would put in.
+TEST_F(emergency_set_test, a_planned_way_back_is_copied_with_the_set) {
+  load_first_file();
+  leave();
+  run();
+  ASSERT_STREQ(area.file_name, "city.are");
+  room_class &temple = *find_room(3001);
+  temple.exits[1].to_room = 4200;
+  headless_keys("y");
+  offer_way_back(temple, 1, 0);
+  ASSERT_TRUE(world_updates_pending());
+  EXPECT_EQ(hang_up(),
+            "areaforge: unsaved work written to city.SAV, and the changes "
+            "planned for 1 other file to its own .SAV; city.SET lists them "
+            "all: restore all of them or none");
+  std::string quay_exits = "0 0 4201\nS\n";
+  std::string expected = harbour;
+  expected.replace(expected.find(quay_exits), quay_exits.size(),
+                   "0 0 4201\nD3\n\n~\n~\n0 0 3001\nS\n");
+  EXPECT_EQ(read_file("harbour.SAV"), expected);
+  EXPECT_EQ(read_file("harbour.are"), harbour);
 }
 
 TEST_F(emergency_set_test, the_whole_set_restored_gives_a_working_world) {

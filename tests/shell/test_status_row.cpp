@@ -9,6 +9,7 @@
 #include "area/records.h"
 #include "area/world.h"
 #include "area/world_check.h"
+#include "area/world_updates.h"
 #include "console/files.h"
 #include "shell/main_menu.h"
 #include "shell/status_row.h"
@@ -87,6 +88,42 @@ TEST_F(status_row_test, texts) {
   text = saved_row_text(long_name.c_str(), 1234567);
   EXPECT_EQ(text, " Saved " + std::string(55, 'n') + " (1,234,567 bytes)");
   EXPECT_EQ(text.size(), 80u);
+  open.close_area();
+}
+
+TEST_F(status_row_test, the_other_files_the_next_save_changes) {
+  area_class open;
+  open.area_number = 60;
+  open.file_name = copy_text("NEWTOWN.ARE");
+  EXPECT_EQ(status_row_text(open, true), " NEWTOWN.ARE  area 60  modified");
+  plan_edits("city.are", {planned_edit()});
+  EXPECT_EQ(status_row_text(open, true),
+            " NEWTOWN.ARE  area 60  modified  +1 file");
+  plan_edits("./city.are", {planned_edit()}); // the same file
+  plan_edits("harbour.are", {planned_edit()});
+  EXPECT_EQ(status_row_text(open, false), " NEWTOWN.ARE  area 60  +2 files");
+  // A short row: the name gives way first, then what is said of unread
+  // files, then the area number; "modified" and the files stay whole.
+  world.files.push_back(std::make_unique<world_area>());
+  const struct {
+    size_t tail;
+    const char *text;
+  } cases[] = {
+      {0, " NEWTOWN.ARE  area 60  modified  +2 files  1 file of area.lst "
+          "not read"},
+      {25, " NEWTOWN.ARE  area 60  modified  +2 files"},
+      {43, " NEWTOWN  area 60  modified  +2 files"},
+      {50, "   area 60  modified  +2 files"},
+      {51, "   modified  +2 files"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tail);
+    std::string text = status_row_text(open, true, c.tail);
+    EXPECT_EQ(text, c.text);
+    EXPECT_LE(text.size() + c.tail, 80u);
+  }
+  clear_world(); // the plans go with it
+  EXPECT_EQ(status_row_text(open, false), " NEWTOWN.ARE  area 60");
   open.close_area();
 }
 

@@ -5,6 +5,7 @@
 
 #include "area/lifecycle.h"
 #include "area/world.h"
+#include "area/world_updates.h"
 #include "tests/walk/walk_fixture.h"
 #include "walk/command_line.h"
 #include "walk/commands.h"
@@ -230,6 +231,33 @@ TEST_F(world_map_test, in_another_files_room_it_maps_that_file) {
   };
   expect_cells(cells);
   expect_blank_elsewhere(cells);
+}
+
+// The pier's exit north into the city's street, one way until the way
+// back is planned: the world's copy of the city holds the planned exit,
+// so the map draws a line where it drew a one-way exit. (--map reads the
+// files on disk, which hold no plan before the save.)
+TEST_F(world_map_test, a_planned_way_back_draws_as_a_line) {
+  find_room(4201)->exits[0].to_room = 3002;
+  auto map_of_pier = [this] {
+    headless_keys("goto 4201\rmap\r");
+    leave_waiting([this] { walk_through_mode(area); });
+  };
+  map_of_pier();
+  EXPECT_EQ(character_at(40, 12), 0x1e); // one way north, in white
+  EXPECT_EQ(attribute_at(40, 12), 15);
+  planned_edit way_back;
+  way_back.kind = edit_kind::add_exit;
+  way_back.room = 3002;
+  way_back.direction = 2;
+  way_back.to_room = 4201;
+  plan_edits("city.are", {way_back});
+  map_of_pier();
+  EXPECT_EQ(character_at(40, 12), 0xb3);
+  EXPECT_EQ(attribute_at(40, 12), 7);
+  EXPECT_EQ(character_at(40, 13), '@');
+  EXPECT_EQ(character_at(38, 11), '['); // the street, in the city's cyan
+  EXPECT_EQ(attribute_at(38, 11), 3);
 }
 
 // Rooms built for the test in a closed area of the number 5; the walk

@@ -124,9 +124,10 @@ TEST_F(redit_test, the_exit_editor_changes_the_door_resets) {
   run("redit s", "4" + esc);
   EXPECT_EQ(reset_letters(door_resets), "DDDDD");
   // Down: door type 9, which the game takes for no door; its reset goes
-  // when the window closes.
+  // when the window closes. That changed the door: N leaves the way back
+  // up as it is.
   headless_reset();
-  run("redit d", esc);
+  run("redit d", esc + "n");
   EXPECT_EQ(reset_letters(door_resets), "DDDD");
   for (const reset_class *p = door_resets; p != nullptr; p = p->next)
     EXPECT_FALSE(p->arg1 == 300 && p->arg2 == 5);

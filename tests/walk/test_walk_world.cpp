@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "area/lifecycle.h"
+#include "area/undo_history.h"
 #include "area/world.h"
+#include "area/world_updates.h"
+#include "editors/way_back.h"
 #include "tests/walk/walk_fixture.h"
 #include "walk/walk.h"
 
@@ -174,6 +177,51 @@ TEST_F(walk_world_test, the_file_line_is_cyan_under_the_title) {
   EXPECT_EQ(colours_at(1, row, line.size() + 1),
             std::string(line.size(), '3') + "7");
   EXPECT_EQ(colours_at(1, row + 1, 6), "777777");
+}
+
+// The pier's gate north to the street, locked, with the way back planned
+// for the city: the walk goes through it and back before any save.
+TEST_F(walk_world_test, the_planned_way_back_is_walked_before_the_save) {
+  start_area_history(area, true);
+  room_class &pier = *find_room(4201);
+  pier.exits[0].to_room = 3002;
+  pier.exits[0].door_type = 1;
+  reset_class *state = append_reset('D');
+  state->arg1 = 4201;
+  state->arg2 = 0;
+  state->arg3 = 2;
+  headless_keys("y");
+  offer_way_back(pier, 0, 0);
+  ASSERT_TRUE(world_updates_pending());
+  note_area_change("Edit Room #4201");
+  const std::string pier_now = " [4201] The Pier <city>\n"
+                               "[Exits: north west]\n"
+                               "A pier.\n"
+                               "(Mobile #3010 - Not in Area)\n";
+  const std::string street_now = " [3002] A Street <city>\n"
+                                 "(in city.are: read only)\n"
+                                 "[Exits: north south]\n"
+                                 "A street.\n"
+                                 "The baker stands here.\n";
+  const std::vector<walk_step> steps = {
+      {"east", pier_now},
+      {"north", locked + street_now},
+      {"south", locked + pier_now},
+  };
+  std::vector<std::string> lines;
+  for (const walk_step &step : steps)
+    lines.push_back(step.line);
+  EXPECT_EQ(walk_lines(area, lines), walk_transcript(quay, steps));
+  // Ctrl-Z while standing in the street takes the plan and its exit back;
+  // the walk stands in the street as the city is read again.
+  headless_reset();
+  headless_keys("goto 3002\r\x1a\rquit\r");
+  walk_through_mode(area);
+  EXPECT_EQ(headless_keys_left(), 0);
+  EXPECT_NE(headless_transcript().find("Undone: Edit Room #4201\n" + street),
+            std::string::npos)
+      << headless_transcript();
+  EXPECT_FALSE(world_updates_pending());
 }
 
 } // namespace
